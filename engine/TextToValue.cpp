@@ -1,0 +1,204 @@
+#include <optional>
+#include <string>
+
+#include "BigUnsigned.h"
+#include "Exceptions.h"
+#include "ExtendedFormat.h"
+#include "NumberText.h"
+
+namespace rechnomat {
+
+namespace {
+
+// A halfway point between two neighbouring 80-bit values has at most 11,516
+// significant digits, so digits beyond these can only tip the rounding by
+// being non-zero, and a single digit 1 stands in for all of them.
+constexpr int MaxSignificantDigits = 12000;
+
+// A decimal number read from a text: ±digits × 10^exponent.
+struct DecimalNumber {
+    bool negative = false;
+    std::string digits;  // no leading zeros
+    long long exponent = 0;
+};
+
+class DigitCollector {
+public:
+    explicit DigitCollector(DecimalNumber& number) : number_(number) {}
+
+    void Add(char32_t digit)
+    {
+        if (number_.digits.empty() && digit == U'0')
+            return;
+        if (number_.digits.size() < MaxSignificantDigits) {
+            number_.digits += static_cast<char>(digit);
+            return;
+        }
+        ++number_.exponent;
+        dropsNonZero_ = dropsNonZero_ || digit != U'0';
+    }
+
+    // Called once after the last digit.
+    void Finish()
+    {
+        if (dropsNonZero_) {
+            number_.digits += '1';
+            --number_.exponent;
+        }
+        const auto last = number_.digits.find_last_not_of('0');
+        number_.exponent += static_cast<long long>(number_.digits.size() - (last + 1));
+        number_.digits.erase(last + 1);
+    }
+
+private:
+    DecimalNumber& number_;
+    bool dropsNonZero_ = false;
+};
+
+bool IsDigit(char32_t c)
+{
+    return c >= U'0' && c <= U'9';
+}
+
+class Reader {
+public:
+    explicit Reader(std::u32string_view text) : text_(text.substr(0, text.find(U'\0'))) {}
+
+    bool AtEnd() const { return position_ == text_.size(); }
+    bool Next(char32_t c) const { return !AtEnd() && text_[position_] == c; }
+    bool NextIsDigit() const { return !AtEnd() && IsDigit(text_[position_]); }
+    char32_t Take() { return text_[position_++]; }
+
+    bool Skip(char32_t c)
+    {
+        const bool found = Next(c);
+        position_ += found ? 1 : 0;
+        return found;
+    }
+
+private:
+    std::u32string_view text_;
+    std::size_t position_ = 0;
+};
+
+// Exponent digits are read only while the exponent is below 500: the digit
+// that brings it to 500 or more is the last one read.
+int ReadExponent(Reader& reader)
+{
+    if (!reader.Skip(U'E') && !reader.Skip(U'e'))
+        return 0;
+    const bool negative = reader.Skip(U'-');
+    if (!negative)
+        reader.Skip(U'+');
+    int exponent = 0;
+    while (exponent < 500 && reader.NextIsDigit())
+        exponent = exponent * 10 + static_cast<int>(reader.Take() - U'0');
+    return negative ? -exponent : exponent;
+}
+
+std::optional<DecimalNumber> Parse(std::u32string_view text, char32_t separator)
+{
+    Reader reader(text);
+    DecimalNumber number;
+    DigitCollector collector(number);
+    while (reader.Skip(U' ')) {
+    }
+    number.negative = reader.Skip(U'-');
+    if (!number.negative)
+        reader.Skip(U'+');
+    bool readMantissa = false;
+    for (; reader.NextIsDigit(); readMantissa = true)
+        collector.Add(reader.Take());
+    if (reader.Skip(separator)) {
+        readMantissa = true;
+        for (; reader.NextIsDigit(); --number.exponent)
+            collector.Add(reader.Take());
+    }
+    if (!readMantissa)
+        return std::nullopt;
+    collector.Finish();
+    number.exponent += ReadExponent(reader);
+    while (reader.Skip(U' ')) {
+    }
+    if (!reader.AtEnd())
+        return std::nullopt;
+    return number;
+}
+
+BigUnsigned ToBigUnsigned(const std::string& digits)
+{
+    BigUnsigned result;
+    constexpr std::size_t Chunk = 19;
+    for (std::size_t start = 0; start < digits.size(); start += Chunk) {
+        std::uint64_t chunk = 0;
+        std::uint64_t scale = 1;
+        for (std::size_t i = start; i < digits.size() && i < start + Chunk; ++i) {
+            chunk = chunk * 10 + static_cast<std::uint64_t>(digits[i] - '0');
+            scale *= 10;
+        }
+        result.MultiplyAdd(scale, chunk);
+    }
+    return result;
+}
+
+// digits × 10^exponent rounded to the nearest 80-bit value, ties to even;
+// nothing when it rounds beyond the largest finite value.
+std::optional<ExtendedBits> Round(const std::string& digits, int exponent)
+{
+    // value = numerator / denominator × 2^exponent
+    BigUnsigned numerator = ToBigUnsigned(digits);
+    BigUnsigned denominator(1);
+    if (exponent >= 0)
+        numerator.MultiplyByPowerOf5(exponent);
+    else
+        denominator.MultiplyByPowerOf5(-exponent);
+    int log2 = numerator.BitLength() - denominator.BitLength();
+    if (CompareScaled(numerator, denominator, log2) < 0)
+        --log2;
+    // Scale the value into [2^63, 2^64), but no finer than the unit of the
+    // subnormal values, below which it gradually underflows.
+    int scale = std::min(63 - (log2 + exponent), -ExtendedMinUnitExponent);
+    const int shift = scale + exponent;
+    if (shift >= 0)
+        numerator.ShiftLeft(shift);
+    else
+        denominator.ShiftLeft(-shift);
+    UInt128 significand = Divide(numerator, denominator).Rounded();
+    constexpr UInt128 Carry = static_cast<UInt128>(1) << 64;
+    if (significand == Carry) {
+        significand >>= 1;
+        --scale;
+    }
+    const bool normal = (significand >> 63) != 0;
+    const int biased = normal ? 63 - scale + ExtendedBias : 0;
+    if (biased >= ExtendedMaxExponent)
+        return std::nullopt;
+    return ExtendedBits{false, static_cast<std::uint16_t>(biased), static_cast<std::uint64_t>(significand)};
+}
+
+}  // namespace
+
+long double TextToValue(std::u32string_view text, char32_t separator)
+{
+    std::optional<DecimalNumber> number = Parse(text, separator);
+    if (!number)
+        throw EConvertError(text);
+    ExtendedBits bits;
+    // Outside these decimal magnitudes the result is certain: every value
+    // of at least 10^4933 overflows, every one below 10^-4951 is nearer to
+    // zero than to the smallest subnormal value 3.6E-4951.
+    const long long magnitude = number->exponent + static_cast<long long>(number->digits.size());
+    if (number->digits.empty() || magnitude < -4950) {
+        bits = {};
+    } else if (magnitude > 4933) {
+        throw EConvertError(text);
+    } else if (auto rounded = Round(number->digits, static_cast<int>(number->exponent))) {
+        bits = *rounded;
+    } else {
+        throw EConvertError(text);
+    }
+    bits.negative = number->negative;
+    return ValueOf(bits);
+}
+
+}  // namespace rechnomat

@@ -1,0 +1,49 @@
+#!/bin/sh
+# The console tool's line formats, which scripts rely on: each mode with
+# each separator, bytes a text may hold, and malformed lines skipped.
+set -u
+tool=$1
+failures=0
+
+check() { # name, expected stdout, expected stderr, tool arguments... (stdin: input)
+    name=$1 expected_out=$2 expected_err=$3
+    shift 3
+    out=$("$tool" "$@" 2>/tmp/rechnomat-keys-err.$$; echo "status $?")
+    err=$(cat /tmp/rechnomat-keys-err.$$)
+    rm -f /tmp/rechnomat-keys-err.$$
+    if [ "$out" != "$expected_out" ] || [ "$err" != "$expected_err" ]; then
+        echo "FAIL $name"
+        printf 'stdout:\n%s\nexpected:\n%s\nstderr:\n%s\nexpected:\n%s\n' "$out" "$expected_out" "$err" "$expected_err"
+        failures=$((failures + 1))
+    fi
+}
+
+printf '3FFF8000000000000000\nbffe8000000000000000\n7FFEFFFFFFFFFFFFFFFF\n3FFF8\n7FFF8000000000000000\n00000000000000000001' |
+    check value-to-text-comma "$(printf '1\n-0,5\n1,18973149535723E4932\n0\nstatus 0')" \
+        "$(printf 'rechnomat-keys: line 4: not 20 hexadecimal digits\nrechnomat-keys: line 5: an infinity or NaN has no display text')" \
+        --value-to-text
+
+printf '4002C800000000000000\n' | check value-to-text-utf8-separator "$(printf '12\342\200\2445\nstatus 0')" "" \
+    --value-to-text --sep "$(printf '\342\200\244')"
+
+printf '12,5\n12.5\n\n 7 \r\n1\0002\n\377\n-0\n' |
+    check text-to-value-comma "$(printf '%s\n' \
+        4002C800000000000000 \
+        "EConvertError: '12.5' is not a valid floating point value" \
+        "EConvertError: '' is not a valid floating point value" \
+        "EConvertError: ' 7 $(printf '\r')' is not a valid floating point value" \
+        3FFF8000000000000000 \
+        80000000000000000000 \
+        "status 0")" \
+        "rechnomat-keys: line 6: not UTF-8" \
+        --text-to-value
+
+printf '12.5\n12,5' | check text-to-value-point "$(printf '%s\n' 4002C800000000000000 \
+    "EConvertError: '12,5' is not a valid floating point value" "status 0")" "" --text-to-value --sep .
+
+echo | check no-mode "status 2" "$(printf 'rechnomat-keys: give a mode\n\n'; "$tool" --help)"
+echo | check two-character-separator "status 2" "$(printf 'rechnomat-keys: --sep takes one character\n\n'; "$tool" --help)" \
+    --text-to-value --sep ab
+
+[ "$failures" -eq 0 ] && echo "all rechnomat-keys checks passed"
+exit "$failures"

@@ -1,0 +1,108 @@
+// Drives the calculator engine from a shell, one input line at a time.
+// Scripts rely on these formats; see Usage.
+
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Exceptions.h"
+#include "ExtendedFormat.h"
+#include "NumberText.h"
+#include "Utf8.h"
+
+namespace {
+
+using namespace rechnomat;
+
+constexpr const char* Usage =
+    "usage: rechnomat-keys --value-to-text [--sep C]\n"
+    "       rechnomat-keys --text-to-value [--sep C]\n"
+    "\n"
+    "--value-to-text  each input line is an 80-bit value as 20 hexadecimal digits,\n"
+    "                 sign and exponent first (1 is 3FFF8000000000000000);\n"
+    "                 prints its display text\n"
+    "--text-to-value  each input line is a text (only the line feed ends it);\n"
+    "                 prints its value as 20 upper-case hexadecimal digits, or\n"
+    "                 'EConvertError: ' and the message\n"
+    "--sep C          the decimal separator, one character (default ',')\n"
+    "\n"
+    "Input and output are UTF-8. A malformed line is reported on standard error\n"
+    "and skipped; the exit status is then still 0.\n";
+
+// A line the mode cannot read: reported and skipped.
+struct LineError {
+    std::string reason;
+};
+
+std::string ValueToTextLine(std::string_view line, char32_t separator)
+{
+    const std::optional<ExtendedBits> bits = FromHex(line);
+    if (!bits)
+        throw LineError{"not 20 hexadecimal digits"};
+    if (bits->exponent == ExtendedMaxExponent)
+        throw LineError{"an infinity or NaN has no display text"};
+    return ToUtf8(ValueToText(ValueOf(*bits), separator));
+}
+
+std::string TextToValueLine(std::string_view line, char32_t separator)
+{
+    const std::optional<std::u32string> text = FromUtf8(line);
+    if (!text)
+        throw LineError{"not UTF-8"};
+    try {
+        return ToHex(BitsOf(TextToValue(*text, separator)));
+    } catch (const EConvertError& error) {
+        return "EConvertError: " + error.Message();
+    }
+}
+
+int Run(std::string (*convert)(std::string_view, char32_t), char32_t separator)
+{
+    std::ios::sync_with_stdio(false);
+    std::string line;
+    for (long long number = 1; std::getline(std::cin, line); ++number) {
+        try {
+            std::cout << convert(line, separator) << '\n';
+        } catch (const LineError& error) {
+            std::cout.flush();
+            std::cerr << "rechnomat-keys: line " << number << ": " << error.reason << '\n';
+        }
+    }
+    return 0;
+}
+
+int UsageError(const std::string& problem)
+{
+    std::cerr << "rechnomat-keys: " << problem << "\n\n" << Usage;
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::string (*convert)(std::string_view, char32_t) = nullptr;
+    char32_t separator = U',';
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--value-to-text" || argument == "--text-to-value") {
+            if (convert != nullptr)
+                return UsageError("give one mode");
+            convert = argument == "--value-to-text" ? ValueToTextLine : TextToValueLine;
+        } else if (argument == "--sep" && i + 1 < argc) {
+            const std::optional<std::u32string> character = FromUtf8(argv[++i]);
+            if (!character || character->size() != 1)
+                return UsageError("--sep takes one character");
+            separator = character->front();
+        } else if (argument == "--help") {
+            std::cout << Usage;
+            return 0;
+        } else {
+            return UsageError("unknown argument '" + std::string(argument) + "'");
+        }
+    }
+    if (convert == nullptr)
+        return UsageError("give a mode");
+    return Run(convert, separator);
+}
