@@ -1,10 +1,12 @@
+#include <array>
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include "BigUnsigned.h"
 #include "Exceptions.h"
 #include "ExtendedFormat.h"
 #include "NumberText.h"
+#include "PowersOfTen.h"
 
 namespace rechnomat {
 
@@ -15,43 +17,45 @@ namespace {
 // being non-zero, and a single digit 1 stands in for all of them.
 constexpr int MaxSignificantDigits = 12000;
 
-// A decimal number read from a text: ±digits × 10^exponent.
-struct DecimalNumber {
-    bool negative = false;
-    std::string digits;  // no leading zeros
-    long long exponent = 0;
-};
-
-class DigitCollector {
+// A decimal number read from a text: ±digits × 10^exponent. The digits are
+// kept in place, without allocating: a calculator reads many short texts.
+class DecimalNumber {
 public:
-    explicit DigitCollector(DecimalNumber& number) : number_(number) {}
+    bool negative = false;
+    long long exponent = 0;
 
-    void Add(char32_t digit)
+    void AddDigit(char32_t digit)
     {
-        if (number_.digits.empty() && digit == U'0')
+        if (count_ == 0 && digit == U'0')
             return;
-        if (number_.digits.size() < MaxSignificantDigits) {
-            number_.digits += static_cast<char>(digit);
+        if (count_ < MaxSignificantDigits) {
+            digits_[count_++] = static_cast<char>(digit);
             return;
         }
-        ++number_.exponent;
+        ++exponent;
         dropsNonZero_ = dropsNonZero_ || digit != U'0';
     }
 
-    // Called once after the last digit.
-    void Finish()
+    // After the last digit: stands in for the dropped ones, moves trailing
+    // zeros into the exponent.
+    void FinishDigits()
     {
         if (dropsNonZero_) {
-            number_.digits += '1';
-            --number_.exponent;
+            digits_[count_++] = '1';
+            --exponent;
         }
-        const auto last = number_.digits.find_last_not_of('0');
-        number_.exponent += static_cast<long long>(number_.digits.size() - (last + 1));
-        number_.digits.erase(last + 1);
+        while (count_ > 0 && digits_[count_ - 1] == '0') {
+            --count_;
+            ++exponent;
+        }
     }
 
+    // No leading or trailing zeros; empty for zero.
+    std::string_view Digits() const { return {digits_.data(), count_}; }
+
 private:
-    DecimalNumber& number_;
+    std::array<char, MaxSignificantDigits + 1> digits_;
+    std::size_t count_ = 0;
     bool dropsNonZero_ = false;
 };
 
@@ -96,11 +100,10 @@ int ReadExponent(Reader& reader)
     return negative ? -exponent : exponent;
 }
 
-std::optional<DecimalNumber> Parse(std::u32string_view text, char32_t separator)
+// Fills `number` from the text; false when the text is not a number.
+bool Parse(std::u32string_view text, char32_t separator, DecimalNumber& number)
 {
     Reader reader(text);
-    DecimalNumber number;
-    DigitCollector collector(number);
     while (reader.Skip(U' ')) {
     }
     number.negative = reader.Skip(U'-');
@@ -108,24 +111,22 @@ std::optional<DecimalNumber> Parse(std::u32string_view text, char32_t separator)
         reader.Skip(U'+');
     bool readMantissa = false;
     for (; reader.NextIsDigit(); readMantissa = true)
-        collector.Add(reader.Take());
+        number.AddDigit(reader.Take());
     if (reader.Skip(separator)) {
         readMantissa = true;
         for (; reader.NextIsDigit(); --number.exponent)
-            collector.Add(reader.Take());
+            number.AddDigit(reader.Take());
     }
     if (!readMantissa)
-        return std::nullopt;
-    collector.Finish();
+        return false;
+    number.FinishDigits();
     number.exponent += ReadExponent(reader);
     while (reader.Skip(U' ')) {
     }
-    if (!reader.AtEnd())
-        return std::nullopt;
-    return number;
+    return reader.AtEnd();
 }
 
-BigUnsigned ToBigUnsigned(const std::string& digits)
+BigUnsigned ToBigUnsigned(std::string_view digits)
 {
     BigUnsigned result;
     constexpr std::size_t Chunk = 19;
@@ -143,7 +144,7 @@ BigUnsigned ToBigUnsigned(const std::string& digits)
 
 // digits × 10^exponent rounded to the nearest 80-bit value, ties to even;
 // nothing when it rounds beyond the largest finite value.
-std::optional<ExtendedBits> Round(const std::string& digits, int exponent)
+std::optional<ExtendedBits> Round(std::string_view digits, int exponent)
 {
     // value = numerator / denominator × 2^exponent
     BigUnsigned numerator = ToBigUnsigned(digits);
@@ -176,28 +177,60 @@ std::optional<ExtendedBits> Round(const std::string& digits, int exponent)
     return ExtendedBits{false, static_cast<std::uint16_t>(biased), static_cast<std::uint64_t>(significand)};
 }
 
+// The same from a 128-bit power of ten, for up to 19 digits, when the error
+// of the power cannot matter: the bits below the significand, known to
+// within 2^-59 of its last place, are not near a half. Near the ends of the
+// range the exact path decides subnormals and overflow.
+std::optional<ExtendedBits> RoundApproximately(std::string_view digits, int exponent)
+{
+    if (digits.size() > 19)
+        return std::nullopt;
+    std::uint64_t whole = 0;
+    for (char digit : digits)
+        whole = whole * 10 + static_cast<std::uint64_t>(digit - '0');
+    const ApproximatePower power = ApproximatePowerOf10(exponent);
+    const Product192 product(power.significand, whole);
+    const int length = product.BitLength();
+    int biased = length - 1 + power.binaryExponent + ExtendedBias;
+    if (biased <= 1 || biased >= ExtendedMaxExponent - 1)
+        return std::nullopt;
+    constexpr std::uint64_t Half = 1ULL << 63;
+    constexpr std::uint64_t Margin = 1ULL << 5;
+    std::uint64_t significand = product.Bits64(length - 64);
+    const std::uint64_t below = product.Bits64(length - 128);
+    if (below > Half - Margin && below < Half + Margin)
+        return std::nullopt;
+    if (below > Half && ++significand == 0) {
+        significand = Half;
+        ++biased;
+    }
+    return ExtendedBits{false, static_cast<std::uint16_t>(biased), significand};
+}
+
 }  // namespace
 
 long double TextToValue(std::u32string_view text, char32_t separator)
 {
-    std::optional<DecimalNumber> number = Parse(text, separator);
-    if (!number)
+    DecimalNumber number;
+    if (!Parse(text, separator, number))
         throw EConvertError(text);
     ExtendedBits bits;
     // Outside these decimal magnitudes the result is certain: every value
     // of at least 10^4933 overflows, every one below 10^-4951 is nearer to
     // zero than to the smallest subnormal value 3.6E-4951.
-    const long long magnitude = number->exponent + static_cast<long long>(number->digits.size());
-    if (number->digits.empty() || magnitude < -4950) {
+    const long long magnitude = number.exponent + static_cast<long long>(number.Digits().size());
+    if (number.Digits().empty() || magnitude < -4950) {
         bits = {};
     } else if (magnitude > 4933) {
         throw EConvertError(text);
-    } else if (auto rounded = Round(number->digits, static_cast<int>(number->exponent))) {
+    } else if (auto approximate = RoundApproximately(number.Digits(), static_cast<int>(number.exponent))) {
+        bits = *approximate;
+    } else if (auto rounded = Round(number.Digits(), static_cast<int>(number.exponent))) {
         bits = *rounded;
     } else {
         throw EConvertError(text);
     }
-    bits.negative = number->negative;
+    bits.negative = number.negative;
     return ValueOf(bits);
 }
 

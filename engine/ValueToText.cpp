@@ -1,9 +1,11 @@
 #include <bit>
 #include <cstdint>
+#include <optional>
 
 #include "BigUnsigned.h"
 #include "ExtendedFormat.h"
 #include "NumberText.h"
+#include "PowersOfTen.h"
 
 namespace rechnomat {
 
@@ -14,7 +16,7 @@ constexpr std::uint64_t E15 = 10 * E14;
 constexpr std::uint64_t E17 = 100 * E15;
 constexpr std::uint64_t E18 = 10 * E17;
 
-// significand × 2^binaryExponent ÷ 10^decimalExponent.
+// significand × 2^binaryExponent ÷ 10^decimalExponent, exactly.
 Quotient DivideByPowerOf10(std::uint64_t significand, int binaryExponent, int decimalExponent)
 {
     BigUnsigned numerator(significand);
@@ -29,6 +31,27 @@ Quotient DivideByPowerOf10(std::uint64_t significand, int binaryExponent, int de
     else
         denominator.ShiftLeft(-twos);
     return Divide(numerator, denominator);
+}
+
+// The same quotient from a 128-bit power of ten, when its error cannot
+// matter: the fraction, known to within 2^-59, is not near a half. Near a
+// whole number the rounding is that number, whichever side the quotient is.
+std::optional<Quotient> ApproximateQuotient(std::uint64_t significand, int binaryExponent, int decimalExponent)
+{
+    const ApproximatePower power = ApproximatePowerOf10(-decimalExponent);
+    const Product192 product(power.significand, significand);
+    const int shift = -(binaryExponent + power.binaryExponent);  // to the binary point
+    constexpr std::uint64_t Half = 1ULL << 63;
+    constexpr std::uint64_t Margin = 1ULL << 5;
+    const std::uint64_t whole = product.Bits64(shift);
+    const std::uint64_t fraction = product.Bits64(shift - 64);
+    if (fraction > Half - Margin && fraction < Half + Margin)
+        return std::nullopt;
+    if (fraction < Margin)
+        return Quotient{whole, -1};
+    if (fraction > ~Margin)
+        return Quotient{whole + 1, -1};
+    return Quotient{whole, fraction < Half ? -1 : 1};
 }
 
 struct EighteenDigits {
@@ -46,7 +69,9 @@ EighteenDigits RoundToEighteenDigits(const ExtendedBits& bits)
     const int bitLength = 64 - std::countl_zero(bits.significand) + binaryExponent;
     int exponent = ((bitLength * 78913) >> 18) - 17;
     for (;;) {
-        const Quotient quotient = DivideByPowerOf10(bits.significand, binaryExponent, exponent);
+        const std::optional<Quotient> approximate = ApproximateQuotient(bits.significand, binaryExponent, exponent);
+        const Quotient quotient =
+            approximate ? *approximate : DivideByPowerOf10(bits.significand, binaryExponent, exponent);
         if (quotient.whole < E17)
             --exponent;
         else if (quotient.whole >= E18)
@@ -63,7 +88,7 @@ EighteenDigits RoundToEighteenDigits(const ExtendedBits& bits)
 DecimalForm ToDecimalForm(long double value)
 {
     const ExtendedBits bits = BitsOf(value);
-    if (bits.exponent == 0)
+    if (bits.exponent == 0 || bits.significand == 0)
         return {};
     const EighteenDigits rounded = RoundToEighteenDigits(bits);
     // The 15 digits are rounded from the 18-digit form, halves away from
