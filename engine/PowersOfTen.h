@@ -22,6 +22,18 @@ constexpr int ApproximatePowersLimit = 4994;
 // of about 370 powers (some 100 microseconds).
 ApproximatePower ApproximatePowerOf10(int exponent);
 
+// The bits below the last place of a result computed with an approximate
+// power, as a 64-bit fraction of that place, are off by less than the
+// margin. So a fraction within the margin of a half could round either way,
+// and exact arithmetic has to decide.
+constexpr std::uint64_t HalfPlace = 1ULL << 63;
+constexpr std::uint64_t ErrorMargin = 1ULL << 5;
+
+constexpr bool TooNearHalf(std::uint64_t fraction)
+{
+    return fraction > HalfPlace - ErrorMargin && fraction < HalfPlace + ErrorMargin;
+}
+
 // The 192-bit product of a 128-bit and a 64-bit factor.
 class Product192 {
 public:

@@ -177,9 +177,8 @@ std::optional<ExtendedBits> Round(std::string_view digits, int exponent)
     return ExtendedBits{false, static_cast<std::uint16_t>(biased), static_cast<std::uint64_t>(significand)};
 }
 
-// The same from a 128-bit power of ten, for up to 19 digits, when the error
-// of the power cannot matter: the bits below the significand, known to
-// within 2^-59 of its last place, are not near a half. Near the ends of the
+// The same from a 128-bit power of ten, for up to 19 digits, unless the
+// bits below the significand are too near a half. Near the ends of the
 // range the exact path decides subnormals and overflow.
 std::optional<ExtendedBits> RoundApproximately(std::string_view digits, int exponent)
 {
@@ -194,15 +193,16 @@ std::optional<ExtendedBits> RoundApproximately(std::string_view digits, int expo
     int biased = length - 1 + power.binaryExponent + ExtendedBias;
     if (biased <= 1 || biased >= ExtendedMaxExponent - 1)
         return std::nullopt;
-    constexpr std::uint64_t Half = 1ULL << 63;
-    constexpr std::uint64_t Margin = 1ULL << 5;
     std::uint64_t significand = product.Bits64(length - 64);
     const std::uint64_t below = product.Bits64(length - 128);
-    if (below > Half - Margin && below < Half + Margin)
+    if (TooNearHalf(below))
         return std::nullopt;
-    if (below > Half && ++significand == 0) {
-        significand = Half;
-        ++biased;
+    if (below > HalfPlace) {
+        ++significand;
+        if (significand == 0) {  // carried out of the 64 bits
+            significand = HalfPlace;
+            ++biased;
+        }
     }
     return ExtendedBits{false, static_cast<std::uint16_t>(biased), significand};
 }

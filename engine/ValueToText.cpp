@@ -33,25 +33,23 @@ Quotient DivideByPowerOf10(std::uint64_t significand, int binaryExponent, int de
     return Divide(numerator, denominator);
 }
 
-// The same quotient from a 128-bit power of ten, when its error cannot
-// matter: the fraction, known to within 2^-59, is not near a half. Near a
-// whole number the rounding is that number, whichever side the quotient is.
+// The same quotient from a 128-bit power of ten, unless its fraction is too
+// near a half. Near a whole number the rounding is that number, whichever
+// side of it the exact quotient lies.
 std::optional<Quotient> ApproximateQuotient(std::uint64_t significand, int binaryExponent, int decimalExponent)
 {
     const ApproximatePower power = ApproximatePowerOf10(-decimalExponent);
     const Product192 product(power.significand, significand);
     const int shift = -(binaryExponent + power.binaryExponent);  // to the binary point
-    constexpr std::uint64_t Half = 1ULL << 63;
-    constexpr std::uint64_t Margin = 1ULL << 5;
     const std::uint64_t whole = product.Bits64(shift);
     const std::uint64_t fraction = product.Bits64(shift - 64);
-    if (fraction > Half - Margin && fraction < Half + Margin)
+    if (TooNearHalf(fraction))
         return std::nullopt;
-    if (fraction < Margin)
+    if (fraction < ErrorMargin)
         return Quotient{whole, -1};
-    if (fraction > ~Margin)
+    if (fraction > ~ErrorMargin)
         return Quotient{whole + 1, -1};
-    return Quotient{whole, fraction < Half ? -1 : 1};
+    return Quotient{whole, fraction < HalfPlace ? -1 : 1};
 }
 
 struct EighteenDigits {

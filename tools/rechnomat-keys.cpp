@@ -35,35 +35,37 @@ struct LineError {
     std::string reason;
 };
 
-std::string ValueToTextLine(std::string_view line, char32_t separator)
+std::string ValueToTextLine(std::string_view line)
 {
     const std::optional<ExtendedBits> bits = FromHex(line);
     if (!bits)
         throw LineError{"not 20 hexadecimal digits"};
     if (bits->exponent == ExtendedMaxExponent)
         throw LineError{"an infinity or NaN has no display text"};
-    return ToUtf8(ValueToText(ValueOf(*bits), separator));
+    return ToUtf8(ValueToText(ValueOf(*bits)));
 }
 
-std::string TextToValueLine(std::string_view line, char32_t separator)
+std::string TextToValueLine(std::string_view line)
 {
     const std::optional<std::u32string> text = FromUtf8(line);
     if (!text)
         throw LineError{"not UTF-8"};
     try {
-        return ToHex(BitsOf(TextToValue(*text, separator)));
+        return ToHex(BitsOf(TextToValue(*text)));
     } catch (const EConvertError& error) {
         return "EConvertError: " + error.Message();
     }
 }
 
-int Run(std::string (*convert)(std::string_view, char32_t), char32_t separator)
+using LineConverter = std::string (*)(std::string_view line);
+
+int Run(LineConverter convert)
 {
     std::ios::sync_with_stdio(false);
     std::string line;
     for (long long number = 1; std::getline(std::cin, line); ++number) {
         try {
-            std::cout << convert(line, separator) << '\n';
+            std::cout << convert(line) << '\n';
         } catch (const LineError& error) {
             std::cout.flush();
             std::cerr << "rechnomat-keys: line " << number << ": " << error.reason << '\n';
@@ -82,8 +84,8 @@ int UsageError(const std::string& problem)
 
 int main(int argc, char** argv)
 {
-    std::string (*convert)(std::string_view, char32_t) = nullptr;
-    char32_t separator = U',';
+    LineConverter convert = nullptr;
+    SetLocaleSeparator(U',');
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--value-to-text" || argument == "--text-to-value") {
@@ -94,7 +96,7 @@ int main(int argc, char** argv)
             const std::optional<std::u32string> character = FromUtf8(argv[++i]);
             if (!character || character->size() != 1)
                 return UsageError("--sep takes one character");
-            separator = character->front();
+            SetLocaleSeparator(character->front());
         } else if (argument == "--help") {
             std::cout << Usage;
             return 0;
@@ -104,5 +106,5 @@ int main(int argc, char** argv)
     }
     if (convert == nullptr)
         return UsageError("give a mode");
-    return Run(convert, separator);
+    return Run(convert);
 }
