@@ -4,13 +4,14 @@
 set -u
 tool=$1
 failures=0
+stderr_file=$(mktemp)
+trap 'rm -f "$stderr_file"' EXIT
 
 check() { # name, expected stdout, expected stderr, tool arguments... (stdin: input)
     name=$1 expected_out=$2 expected_err=$3
     shift 3
-    out=$("$tool" "$@" 2>/tmp/rechnomat-keys-err.$$; echo "status $?")
-    err=$(cat /tmp/rechnomat-keys-err.$$)
-    rm -f /tmp/rechnomat-keys-err.$$
+    out=$("$tool" "$@" 2>"$stderr_file"; echo "status $?")
+    err=$(cat "$stderr_file")
     if [ "$out" != "$expected_out" ] || [ "$err" != "$expected_err" ]; then
         echo "FAIL $name"
         printf 'stdout:\n%s\nexpected:\n%s\nstderr:\n%s\nexpected:\n%s\n' "$out" "$expected_out" "$err" "$expected_err"
