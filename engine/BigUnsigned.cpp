@@ -59,19 +59,10 @@ void BigUnsigned::MultiplyAdd(std::uint64_t factor, std::uint64_t addend)
 
 void BigUnsigned::MultiplyByPowerOf5(int exponent)
 {
-    static constexpr auto Powers = [] {
-        std::array<std::uint64_t, 28> powers{};
-        std::uint64_t power = 1;
-        for (auto& p : powers) {
-            p = power;
-            power *= 5;
-        }
-        return powers;
-    }();
-    constexpr int Largest = static_cast<int>(Powers.size()) - 1;
+    constexpr int Largest = static_cast<int>(WordPowersOf5.size()) - 1;
     for (; exponent > Largest; exponent -= Largest)
-        MultiplyAdd(Powers[Largest]);
-    MultiplyAdd(Powers[exponent]);
+        MultiplyAdd(WordPowersOf5[Largest]);
+    MultiplyAdd(WordPowersOf5[exponent]);
 }
 
 void BigUnsigned::ShiftLeft(int bits)

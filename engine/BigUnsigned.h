@@ -7,6 +7,17 @@ namespace rechnomat {
 
 __extension__ typedef unsigned __int128 UInt128;
 
+// 5^0 to 5^27, the powers of five that fit a word.
+inline constexpr auto WordPowersOf5 = [] {
+    std::array<std::uint64_t, 28> powers{};
+    std::uint64_t power = 1;
+    for (auto& p : powers) {
+        p = power;
+        power *= 5;
+    }
+    return powers;
+}();
+
 // A non-negative integer of up to 64 Ki bits, kept on the stack so that the
 // number conversions never allocate. Exact conversion between decimal texts
 // and 80-bit values needs at most about 57,000 bits (a 12,000-digit text

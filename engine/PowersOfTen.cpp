@@ -7,18 +7,10 @@ namespace rechnomat {
 namespace {
 
 // 10^n = 10^(Step × a) × 10^b with 0 <= b < Step, where 10^b = 5^b × 2^b
-// and 5^b fits a word.
+// and 5^b fits a word, as 5^Step does.
 constexpr int Step = 27;
 constexpr int LargestMultiple = ApproximatePowersLimit / Step + 1;
 constexpr int TableSize = 2 * LargestMultiple + 1;
-
-constexpr std::uint64_t PowerOf5(int exponent)
-{
-    std::uint64_t power = 1;
-    while (exponent-- > 0)
-        power *= 5;
-    return power;
-}
 
 // The leading 128 bits of a number of at least 128 bits, rounded.
 ApproximatePower Leading128(const BigUnsigned& number, int binaryExponent)
@@ -61,7 +53,7 @@ std::array<ApproximatePower, TableSize> BuildTable()
         table[LargestMultiple + a] = Leading128(power, Step * a);
         if (a > 0)
             table[LargestMultiple - a] = Reciprocal128(power, Step * a);
-        power.MultiplyAdd(PowerOf5(Step));
+        power.MultiplyAdd(WordPowersOf5[Step]);
     }
     return table;
 }
@@ -74,7 +66,7 @@ ApproximatePower ApproximatePowerOf10(int exponent)
     const int multiple = exponent >= 0 ? exponent / Step : -((-exponent + Step - 1) / Step);
     const int rest = exponent - Step * multiple;
     const ApproximatePower& base = table[LargestMultiple + multiple];
-    const Product192 product(base.significand, PowerOf5(rest));
+    const Product192 product(base.significand, WordPowersOf5[rest]);
     const int shift = product.BitLength() - 128;
     const UInt128 significand =
         (static_cast<UInt128>(product.Bits64(shift + 64)) << 64) | product.Bits64(shift);
