@@ -9,4 +9,14 @@ EConvertError::EConvertError(std::u32string_view text)
 {
 }
 
+std::string ReportText(std::string_view message)
+{
+    std::string text(message);
+    // A UTF-8 message ending in a character beyond ASCII ends in a byte
+    // above 0x7F, and that character's code is above 0x2E too.
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
+        text += '.';
+    return text;
+}
+
 }  // namespace rechnomat

@@ -43,4 +43,9 @@ public:
     EOverflow() : ECalcError("Floating point overflow") {}
 };
 
+// The text the unhandled error report shows for a failure's message: the
+// message with a period added, unless it is empty or ends in a character
+// of code 0x2E or below ("." itself, " ", "!", quotes, "#" to "-").
+std::string ReportText(std::string_view message);
+
 }  // namespace rechnomat

@@ -1,13 +1,17 @@
-// Drives the calculator engine from a shell, one input line at a time.
-// Scripts rely on these formats; see Usage.
+// Drives the calculator engine from a shell: replays keys, or converts
+// numbers one input line at a time. Scripts rely on these formats; see Usage.
 
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "Calculator.h"
 #include "Exceptions.h"
 #include "ExtendedFormat.h"
+#include "KeyNames.h"
 #include "NumberText.h"
 #include "Utf8.h"
 
@@ -16,9 +20,14 @@ namespace {
 using namespace rechnomat;
 
 constexpr const char* Usage =
-    "usage: rechnomat-keys --value-to-text [--sep C]\n"
+    "usage: rechnomat-keys [--sep C] KEY...\n"
+    "       rechnomat-keys --value-to-text [--sep C]\n"
     "       rechnomat-keys --text-to-value [--sep C]\n"
     "\n"
+    "KEY...           replays keys on a freshly started calculator, then prints\n"
+    "                 its state; keys: 0-9 sep +/- < C + - x \u00F7 (or /) % =\n"
+    "                 >M M+ M>; a failure a key leaves uncaught prints\n"
+    "                 'report: ' and the message as the error report shows it\n"
     "--value-to-text  each input line is an 80-bit value as 20 hexadecimal digits,\n"
     "                 sign and exponent first (1 is 3FFF8000000000000000);\n"
     "                 prints its display text\n"
@@ -74,6 +83,48 @@ int Run(LineConverter convert)
     return 0;
 }
 
+// The window as the calculator leaves it.
+class TConsoleWindow : public TCalculatorWindow {
+public:
+    std::u32string display = U"0";
+    bool keypadEnabled = true;
+    bool memoryIndicatorShown = false;
+
+    void ShowDisplayText(const std::u32string& text) override { display = text; }
+    void EnableKeypad(bool enabled) override { keypadEnabled = enabled; }
+    void ShowMemoryIndicator(bool shown) override { memoryIndicatorShown = shown; }
+};
+
+std::string Register(long double value)
+{
+    return ToUtf8(ValueToText(value)) + " " + ToHex(BitsOf(value));
+}
+
+int ReplayKeys(const std::vector<std::function<void(TCalculator&)>>& keys)
+{
+    TConsoleWindow window;
+    TCalculator calculator(window);
+    calculator.StartUp(LocaleSeparator());
+    calculator.ButtonCClick();
+    for (const auto& key : keys) {
+        try {
+            key(calculator);
+        } catch (const ECalcError& failure) {
+            std::cout << "report: " << ReportText(failure.Message()) << '\n';
+        }
+    }
+    const TRegisters& r = calculator.Registers();
+    std::cout << "display: " << ToUtf8(window.display) << '\n'
+              << "keypad: " << (window.keypadEnabled ? "enabled" : "locked") << '\n'
+              << "memory indicator: " << (window.memoryIndicatorShown ? "shown" : "hidden") << '\n'
+              << "PrevVal: " << Register(r.PrevVal) << '\n'
+              << "LastVal: " << Register(r.LastVal) << '\n'
+              << "Memo: " << Register(r.Memo) << '\n'
+              << "LAction: " << (r.LAction == NoAction ? "(none)" : ToUtf8(std::u32string(1, r.LAction))) << '\n'
+              << "LButton: " << NameOf(r.LButton) << '\n';
+    return 0;
+}
+
 int UsageError(const std::string& problem)
 {
     std::cerr << "rechnomat-keys: " << problem << "\n\n" << Usage;
@@ -85,6 +136,7 @@ int UsageError(const std::string& problem)
 int main(int argc, char** argv)
 {
     LineConverter convert = nullptr;
+    std::vector<std::function<void(TCalculator&)>> keys;
     SetLocaleSeparator(U',');
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
@@ -100,11 +152,18 @@ int main(int argc, char** argv)
         } else if (argument == "--help") {
             std::cout << Usage;
             return 0;
+        } else if (auto key = KeyNamed(argument)) {
+            keys.push_back(std::move(key));
         } else {
-            return UsageError("unknown argument '" + std::string(argument) + "'");
+            std::cerr << "rechnomat-keys: unknown key '" << argument << "'\n";
+            return 2;
         }
     }
-    if (convert == nullptr)
-        return UsageError("give a mode");
-    return Run(convert);
+    if (convert != nullptr && !keys.empty())
+        return UsageError("give keys or a mode, not both");
+    if (convert != nullptr)
+        return Run(convert);
+    if (!keys.empty())
+        return ReplayKeys(keys);
+    return UsageError("give keys or a mode");
 }

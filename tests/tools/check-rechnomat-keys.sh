@@ -1,6 +1,6 @@
 #!/bin/sh
-# The console tool's line formats, which scripts rely on: each mode with
-# each separator, bytes a text may hold, and malformed lines skipped.
+# The console tool's formats, which scripts rely on: each mode with each
+# separator, bytes a text may hold, malformed lines and unknown keys.
 set -u
 tool=$1
 failures=0
@@ -42,7 +42,20 @@ printf '12,5\n12.5\n\n 7 \r\n1\0002\n\377\n-0\n' |
 printf '12.5\n12,5' | check text-to-value-point "$(printf '%s\n' 4002C800000000000000 \
     "EConvertError: '12,5' is not a valid floating point value" "status 0")" "" --text-to-value --sep .
 
-echo | check no-mode "status 2" "$(printf 'rechnomat-keys: give a mode\n\n'; "$tool" --help)"
+check keys-walkthrough "$(printf '%s\n' \
+    "display: 15" "keypad: enabled" "memory indicator: hidden" \
+    "PrevVal: 15 4002F000000000000000" "LastVal: 3 4000C000000000000000" "Memo: 0 00000000000000000000" \
+    "LAction: +" "LButton: lbResult" "status 0")" "" 1 2 + 3 = </dev/null
+
+check keys-error-state-and-report "$(printf '%s\n' \
+    "report: 'ERROR - OVERFLOW' is not a valid floating point value." \
+    "display: ERROR - OVERFLOW" "keypad: locked" "memory indicator: shown" \
+    "PrevVal: 2.5 4000A000000000000000" "LastVal: 0 00000000000000000000" "Memo: 2.5 4000A000000000000000" \
+    "LAction: $(printf '\303\267')" "LButton: lbNum" "status 0")" "" --sep . 2 sep 5 '>M' / 0 = + </dev/null
+
+check keys-unknown "status 2" "rechnomat-keys: unknown key 'five'" 5 five </dev/null
+
+echo | check no-mode "status 2" "$(printf 'rechnomat-keys: give keys or a mode\n\n'; "$tool" --help)"
 echo | check two-character-separator "status 2" "$(printf 'rechnomat-keys: --sep takes one character\n\n'; "$tool" --help)" \
     --text-to-value --sep ab
 

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace rechnomat {
+
+// What the last key did.
+enum TLastButton : std::uint8_t {
+    lbNum,     // a number is being typed, or was put on the display for editing
+    lbAction,  // an operator key was pressed
+    lbResult,  // "=" or "%" showed a result
+};
+
+// "lbNum", "lbAction" or "lbResult", as the diagnostic panel shows it.
+std::string_view NameOf(TLastButton button);
+
+// The three things of the window the calculator changes. The window
+// implements this; the calculator calls it whenever one of them changes.
+class TCalculatorWindow {
+public:
+    virtual ~TCalculatorWindow() = default;
+    virtual void ShowDisplayText(const std::u32string& text) = 0;
+    virtual void EnableKeypad(bool enabled) = 0;
+    virtual void ShowMemoryIndicator(bool shown) = 0;
+};
+
+// The operator characters; a space when none is pending.
+inline constexpr char32_t NoAction = U' ';
+inline constexpr char32_t DivisionSign = U'\u00F7';  // "÷"
+
+struct TRegisters {
+    char32_t DecSep = 0;      // the separator that entry inserts
+    char32_t LAction = 0;     // the pending operator, or NoAction
+    TLastButton LButton = lbNum;
+    long double Memo = 0;     // the memory
+    long double PrevVal = 0;  // the accumulator: left operand and running result
+    long double LastVal = 0;  // the right operand; survives "=", which repeats it
+};
+
+// The calculator: its registers, the display text, and the operations of
+// its keys, each named after the window's handler that calls it. Numbers
+// pass between display and registers through ValueToText and TextToValue
+// with the process's LocaleSeparator; DecSep is only what entry types.
+//
+// Failures: a step of +, -, x, ÷ that fails shows an error text and locks
+// the keypad (the error state; only ButtonCClick lifts it). Every other
+// failure is thrown out of the operation as it happens (EConvertError for
+// a display text that is no number, EZeroDivide, EInvalidOp, EOverflow from
+// the percent factors and an add to memory), and whatever the operation
+// had changed before stays changed.
+class TCalculator {
+public:
+    explicit TCalculator(TCalculatorWindow& window);
+
+    // Start-up, before ButtonCClick: Memo := 0, DecSep := the separator.
+    void StartUp(char32_t decimalSeparator);
+
+    // Number entry.
+    void Button0Click(char32_t digit);  // the first character of the key's caption
+    void ButtonDecSepClick();
+    void ButtonBackClick();
+    void ButtonPlusMinusClick();
+    void ButtonCClick();
+
+    // Operators, result and percent.
+    void ButtonPlusClick(char32_t operatorCharacter);  // "+", "-", "x" or "÷"
+    void ButtonResultClick();
+    void ButtonPercentClick();
+
+    // Memory: store, add, recall.
+    void ButtonxMClick();
+    void ButtonMplusClick();
+    void ButtonRMClick();
+
+    const TRegisters& Registers() const { return registers_; }
+    const std::u32string& DisplayText() const { return displayText_; }
+    bool KeypadEnabled() const { return keypadEnabled_; }
+
+private:
+    void TakeDisplayValue();
+    void EnterChar(char32_t Key);
+    void Calculate();
+    void ShowError(std::u32string_view Text);
+
+    void SetDisplayText(std::u32string text);
+    void SetKeypadEnabled(bool enabled);
+    void ShowMemoryState();
+    bool ShowsError() const { return displayText_.front() == U'E'; }
+
+    TCalculatorWindow& window_;
+    TRegisters registers_;
+    std::u32string displayText_ = U"0";  // never empty
+    bool keypadEnabled_ = true;
+};
+
+}  // namespace rechnomat

@@ -1,0 +1,51 @@
+#include "KeyNames.h"
+
+#include <array>
+#include <utility>
+
+namespace rechnomat {
+
+namespace {
+
+using Operation = void (TCalculator::*)();
+
+constexpr std::array<std::pair<std::string_view, char32_t>, 5> OperatorKeys = {{
+    {"+", U'+'},
+    {"-", U'-'},
+    {"x", U'x'},
+    {"\u00F7", DivisionSign},
+    {"/", DivisionSign},
+}};
+
+constexpr std::array<std::pair<std::string_view, Operation>, 9> PlainKeys = {{
+    {"sep", &TCalculator::ButtonDecSepClick},
+    {"+/-", &TCalculator::ButtonPlusMinusClick},
+    {"<", &TCalculator::ButtonBackClick},
+    {"C", &TCalculator::ButtonCClick},
+    {"%", &TCalculator::ButtonPercentClick},
+    {"=", &TCalculator::ButtonResultClick},
+    {">M", &TCalculator::ButtonxMClick},
+    {"M+", &TCalculator::ButtonMplusClick},
+    {"M>", &TCalculator::ButtonRMClick},
+}};
+
+}  // namespace
+
+std::function<void(TCalculator&)> KeyNamed(std::string_view name)
+{
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') {
+        const char32_t digit = static_cast<char32_t>(name[0]);
+        return [digit](TCalculator& calculator) { calculator.Button0Click(digit); };
+    }
+    for (const auto& [keyName, operatorCharacter] : OperatorKeys) {
+        if (name == keyName)
+            return [character = operatorCharacter](TCalculator& calculator) { calculator.ButtonPlusClick(character); };
+    }
+    for (const auto& [keyName, operation] : PlainKeys) {
+        if (name == keyName)
+            return [operation](TCalculator& calculator) { (calculator.*operation)(); };
+    }
+    return {};
+}
+
+}  // namespace rechnomat

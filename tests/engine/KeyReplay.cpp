@@ -1,0 +1,70 @@
+#include "KeyReplay.h"
+
+#include <gtest/gtest.h>
+
+#include "Exceptions.h"
+#include "KeyNames.h"
+#include "NumberText.h"
+#include "Utf8.h"
+
+namespace rechnomat::test {
+
+TKeyReplay::TKeyReplay(char32_t separator)
+{
+    SetLocaleSeparator(separator);
+    calculator_.StartUp(separator);
+    calculator_.ButtonCClick();
+}
+
+TKeyReplay& TKeyReplay::Keys(std::string_view keys)
+{
+    while (!keys.empty()) {
+        const std::size_t end = std::min(keys.find(' '), keys.size());
+        const std::string_view name = keys.substr(0, end);
+        keys.remove_prefix(std::min(end + 1, keys.size()));
+        if (name.empty())
+            continue;
+        const auto key = KeyNamed(name);
+        if (!key) {
+            ADD_FAILURE() << "no key named " << name;
+            continue;
+        }
+        try {
+            key(calculator_);
+        } catch (const ECalcError& failure) {
+            reports_.push_back(ReportText(failure.Message()));
+        }
+    }
+    return *this;
+}
+
+std::string TKeyReplay::Field(std::string_view name) const
+{
+    const TRegisters& r = calculator_.Registers();
+    if (name == "display")
+        return ToUtf8(window_.display);
+    if (name == "keypad")
+        return window_.keypadEnabled ? "enabled" : "locked";
+    if (name == "indicator")
+        return window_.memoryIndicatorShown ? "shown" : "hidden";
+    if (name == "PrevVal")
+        return ToUtf8(ValueToText(r.PrevVal));
+    if (name == "LastVal")
+        return ToUtf8(ValueToText(r.LastVal));
+    if (name == "Memo")
+        return ToUtf8(ValueToText(r.Memo));
+    if (name == "LAction")
+        return r.LAction == NoAction ? "(none)" : ToUtf8(std::u32string(1, r.LAction));
+    if (name == "LButton")
+        return std::string(NameOf(r.LButton));
+    if (name == "reports") {
+        std::string joined;
+        for (const std::string& report : reports_)
+            joined += (joined.empty() ? "" : " | ") + report;
+        return joined.empty() ? "(none)" : joined;
+    }
+    ADD_FAILURE() << "no field " << name;
+    return {};
+}
+
+}  // namespace rechnomat::test

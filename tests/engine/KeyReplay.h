@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Calculator.h"
+
+namespace rechnomat::test {
+
+// The window as the calculator leaves it.
+class TRecordingWindow : public TCalculatorWindow {
+public:
+    std::u32string display = U"0";
+    bool keypadEnabled = true;
+    bool memoryIndicatorShown = false;
+
+    void ShowDisplayText(const std::u32string& text) override { display = text; }
+    void EnableKeypad(bool enabled) override { keypadEnabled = enabled; }
+    void ShowMemoryIndicator(bool shown) override { memoryIndicatorShown = shown; }
+};
+
+// A freshly started calculator that replays keys named as in KeyNames.h,
+// separated by spaces. Failures that escape a key are kept as the
+// unhandled error report would show them.
+class TKeyReplay {
+public:
+    explicit TKeyReplay(char32_t separator = U',');
+
+    TKeyReplay& Keys(std::string_view keys);
+
+    // "display", "keypad" (enabled/locked), "indicator" (shown/hidden),
+    // "PrevVal", "LastVal", "Memo" (as display texts), "LAction" ((none)
+    // for a space), "LButton", "reports" (joined by " | ", or (none)).
+    std::string Field(std::string_view name) const;
+
+private:
+    TRecordingWindow window_;
+    TCalculator calculator_{window_};
+    std::vector<std::string> reports_;
+};
+
+}  // namespace rechnomat::test
