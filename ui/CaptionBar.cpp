@@ -1,0 +1,89 @@
+#include "CaptionBar.h"
+
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+
+#include "ClassicLook.h"
+
+namespace rechnomat::ui {
+
+namespace {
+
+const TFontSpec CaptionFont{TFontSpec::Arial, 11, true, Colors::CaptionText};
+
+}  // namespace
+
+TCaptionBar::TCaptionBar(QWidget* window, const QString& caption) : QWidget(window), caption_(caption) {}
+
+QRect TCaptionBar::CloseBox() const
+{
+    return QRect(width() - 15, 2, 13, 11);
+}
+
+void TCaptionBar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QLinearGradient gradient(rect().topLeft(), rect().topRight());
+    gradient.setColorAt(0, Colors::ActiveCaption);
+    gradient.setColorAt(1, Colors::ActiveCaptionGradient);
+    painter.fillRect(rect(), gradient);
+    DrawText(painter, rect().adjusted(2, 0, -17, 0), caption_, CaptionFont, Qt::AlignLeft | Qt::AlignVCenter);
+
+    const QRect box = CloseBox();
+    DrawButtonFace(painter, box, closeBoxDown_);
+    // The cross: two diagonals two pixels wide, 6 × 5 pixels.
+    const QPoint origin = box.topLeft() + QPoint(3, 3) + (closeBoxDown_ ? QPoint(1, 1) : QPoint());
+    painter.setPen(Colors::WindowText);
+    for (int i = 0; i < 5; ++i) {
+        painter.drawLine(origin + QPoint(i, i), origin + QPoint(i + 1, i));
+        painter.drawLine(origin + QPoint(5 - i, i), origin + QPoint(6 - i, i));
+    }
+}
+
+void TCaptionBar::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (CloseBox().contains(event->position().toPoint())) {
+        closeBoxPressed_ = closeBoxDown_ = true;
+        update();
+        return;
+    }
+    // The window manager moves the window where there is one; without one,
+    // the window follows the mouse itself.
+    if (window()->windowHandle() == nullptr || !window()->windowHandle()->startSystemMove()) {
+        dragging_ = true;
+        dragOffset_ = event->globalPosition().toPoint() - window()->pos();
+    }
+}
+
+void TCaptionBar::mouseMoveEvent(QMouseEvent* event)
+{
+    if (closeBoxPressed_) {
+        const bool over = CloseBox().contains(event->position().toPoint());
+        if (over != closeBoxDown_) {
+            closeBoxDown_ = over;
+            update();
+        }
+    } else if (dragging_) {
+        window()->move(event->globalPosition().toPoint() - dragOffset_);
+    }
+}
+
+void TCaptionBar::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    dragging_ = false;
+    if (closeBoxPressed_) {
+        const bool close = CloseBox().contains(event->position().toPoint());
+        closeBoxPressed_ = closeBoxDown_ = false;
+        update();
+        if (close)
+            window()->close();
+    }
+}
+
+}  // namespace rechnomat::ui

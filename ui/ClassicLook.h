@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QPainter;
+
+namespace rechnomat::ui {
+
+// The classic desktop colours, fixed: the calculator looks the same on
+// every desktop, and reading the desktop's theme would cost start-up time.
+namespace Colors {
+inline const QColor BtnFace(192, 192, 192);
+inline const QColor BtnHighlight(255, 255, 255);
+inline const QColor BtnShadow(128, 128, 128);
+inline const QColor DarkShadow(0, 0, 0);
+inline const QColor Window(255, 255, 255);
+inline const QColor WindowText(0, 0, 0);
+inline const QColor InfoBk(255, 255, 225);
+inline const QColor ActiveCaption(0, 0, 128);
+inline const QColor ActiveCaptionGradient(16, 132, 208);
+inline const QColor CaptionText(255, 255, 255);
+inline const QColor Blue(0, 0, 255);
+inline const QColor Green(0, 128, 0);
+inline const QColor Gray(128, 128, 128);
+inline const QColor Red(255, 0, 0);
+inline const QColor Black(0, 0, 0);
+}  // namespace Colors
+
+// A face of the interface: the classic "MS Sans Serif" bitmap face or the
+// metric equivalent of "Arial", at a character height in pixels.
+struct TFontSpec {
+    enum Face { SansSerif, Arial };
+
+    Face face = SansSerif;
+    int pixelHeight = 11;
+    bool bold = false;
+    QColor color = Colors::WindowText;
+
+    QFont Font() const;
+    // The text cell as the classic desktop measures it: the height and the
+    // baseline's distance from the top.
+    int CellHeight() const;
+    int Ascent() const;
+};
+
+// The fonts of the calculator's controls.
+namespace Fonts {
+inline const TFontSpec W{TFontSpec::SansSerif, 11, false, Colors::WindowText};  // the window's
+inline const TFontSpec D{TFontSpec::SansSerif, 11, false, Colors::Blue};        // digits
+inline const TFontSpec S{TFontSpec::Arial, 11, true, Colors::Blue};             // separator
+inline const TFontSpec O{TFontSpec::Arial, 13, false, Colors::Green};           // operators
+inline const TFontSpec M{TFontSpec::Arial, 11, false, Colors::WindowText};      // memory keys
+inline const TFontSpec P{TFontSpec::Arial, 11, false, Colors::WindowText};      // sign change
+inline const TFontSpec A{TFontSpec::SansSerif, 11, false, Colors::Gray};        // About key
+inline const TFontSpec E{TFontSpec::Arial, 13, true, Colors::Black};            // "="
+inline const TFontSpec F{TFontSpec::Arial, 11, false, Colors::WindowText};      // "off"
+inline const TFontSpec C{TFontSpec::SansSerif, 11, true, Colors::WindowText};   // "C"
+inline const TFontSpec L{TFontSpec::Arial, 11, true, Colors::WindowText};       // display
+inline const TFontSpec R{TFontSpec::Arial, 11, false, Colors::WindowText};      // diagnostic rows
+}  // namespace Fonts
+
+// Draws `text` on one line in `rect` with the given alignment, vertically
+// by the classic text cell. The bitmap face has no bold of its own: it is
+// drawn twice, one pixel apart, as the classic desktop does.
+void DrawText(QPainter& painter, const QRect& rect, const QString& text, const TFontSpec& font,
+              Qt::Alignment alignment);
+
+// A one-pixel bevel: raised has the highlight on the top and left edges.
+void DrawBevel(QPainter& painter, const QRect& rect, bool raised);
+
+// The classic two-pixel button edge around a face, sunken while pressed.
+void DrawButtonFace(QPainter& painter, const QRect& rect, bool sunken);
+
+}  // namespace rechnomat::ui

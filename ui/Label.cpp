@@ -1,0 +1,28 @@
+#include "Label.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace rechnomat::ui {
+
+TLabel::TLabel(QWidget* parent, const TFontSpec& font, const QColor& color, Sizing sizing, Qt::Alignment alignment)
+    : QWidget(parent), font_(font), color_(color), sizing_(sizing), alignment_(alignment)
+{
+}
+
+void TLabel::SetCaption(const QString& caption)
+{
+    caption_ = caption;
+    if (sizing_ == AutoSize)
+        resize(QFontMetrics(font_.Font()).horizontalAdvance(caption_), height());
+    update();
+}
+
+void TLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), color_);
+    DrawText(painter, rect(), caption_, font_, alignment_ | Qt::AlignTop);
+}
+
+}  // namespace rechnomat::ui

@@ -1,0 +1,328 @@
+#include "Unit1.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QPainter>
+#include <QWindow>
+
+#include "CaptionBar.h"
+#include "ErrorReport.h"
+#include "Label.h"
+#include "LocaleSeparator.h"
+#include "Panel.h"
+#include "PushButton.h"
+#include "RoundRectRegion.h"
+#include "SpeedButton.h"
+#include "Unit2.h"
+
+namespace rechnomat::ui {
+
+namespace {
+
+using Handler = void (TForm1::*)(QAbstractButton*);
+
+// The keypad's speed buttons, in creation order (a later key lies above an
+// earlier one where the top row overlaps the second), in PanelNum's
+// coordinates.
+struct TSpeedKey {
+    TSpeedButton* TForm1::*control;
+    QRect place;
+    const char16_t* caption;
+    const TFontSpec& font;
+    const char16_t* hint;  // empty: none
+    const char16_t* accessibleName;
+    Handler onClick;
+};
+
+const TSpeedKey SpeedKeys[] = {
+    {&TForm1::SpeedButton1, {2, 18, 21, 15}, u"7", Fonts::D, u"", u"Cyfra 7", &TForm1::Button0Click},
+    {&TForm1::SpeedButton2, {23, 18, 21, 15}, u"8", Fonts::D, u"", u"Cyfra 8", &TForm1::Button0Click},
+    {&TForm1::SpeedButton3, {44, 18, 21, 15}, u"9", Fonts::D, u"", u"Cyfra 9", &TForm1::Button0Click},
+    {&TForm1::SpeedButton4, {44, 33, 21, 15}, u"6", Fonts::D, u"", u"Cyfra 6", &TForm1::Button0Click},
+    {&TForm1::SpeedButton5, {23, 33, 21, 15}, u"5", Fonts::D, u"", u"Cyfra 5", &TForm1::Button0Click},
+    {&TForm1::SpeedButton6, {2, 33, 21, 15}, u"4", Fonts::D, u"", u"Cyfra 4", &TForm1::Button0Click},
+    {&TForm1::SpeedButton7, {44, 48, 21, 15}, u"3", Fonts::D, u"", u"Cyfra 3", &TForm1::Button0Click},
+    {&TForm1::SpeedButton8, {23, 48, 21, 15}, u"2", Fonts::D, u"", u"Cyfra 2", &TForm1::Button0Click},
+    {&TForm1::SpeedButton9, {2, 48, 21, 15}, u"1", Fonts::D, u"", u"Cyfra 1", &TForm1::Button0Click},
+    {&TForm1::SpeedButton10, {44, 63, 21, 15}, u",", Fonts::S, u"Separator dziesiętny", u"Separator dziesiętny",
+     &TForm1::ButtonDecSepClick},
+    {&TForm1::SpeedButton11, {23, 63, 21, 15}, u"+/-", Fonts::P, u"Zmiana znaku [Page Down]", u"Zmiana znaku",
+     &TForm1::ButtonPlusMinusClick},
+    {&TForm1::SpeedButton12, {2, 63, 21, 15}, u"0", Fonts::D, u"", u"Cyfra 0", &TForm1::Button0Click},
+    {&TForm1::SpeedButton13, {65, 63, 26, 15}, u"+", Fonts::O, u"", u"Dodawanie", &TForm1::ButtonPlusClick},
+    {&TForm1::SpeedButton14, {65, 48, 26, 15}, u"-", Fonts::O, u"", u"Odejmowanie", &TForm1::ButtonPlusClick},
+    {&TForm1::SpeedButton15, {65, 33, 26, 15}, u"x", Fonts::O, u"", u"Mnożenie", &TForm1::ButtonPlusClick},
+    {&TForm1::SpeedButton16, {65, 18, 26, 15}, u"÷", Fonts::O, u"", u"Dzielenie", &TForm1::ButtonPlusClick},
+    {&TForm1::SpeedButton18, {91, 48, 26, 15}, u"M+", Fonts::M, u"Dodaj do wartości w pamięci [End]",
+     u"Dodaj do wartości w pamięci", &TForm1::ButtonMplusClick},
+    {&TForm1::SpeedButton19, {91, 33, 26, 15}, u"M>", Fonts::M, u"Wstaw z pamięci [Insert]", u"Wstaw z pamięci",
+     &TForm1::ButtonRMClick},
+    {&TForm1::SpeedButton20, {91, 18, 26, 15}, u">M", Fonts::M, u"Zapamiętaj [Home]", u"Zapamiętaj",
+     &TForm1::ButtonxMClick},
+    {&TForm1::SpeedButton21, {91, 3, 26, 16}, u"<", Fonts::W, u"Usuń ostatni znak [Backspace]",
+     u"Usuń ostatni znak", &TForm1::ButtonBackClick},
+    {&TForm1::SpeedButton22, {65, 3, 26, 16}, u"%", Fonts::O, u"Procent [Page Up]", u"Procent",
+     &TForm1::ButtonPercentClick},
+    {&TForm1::SpeedButton17, {23, 3, 21, 16}, u"o...", Fonts::A, u"O programie", u"O programie",
+     &TForm1::SpeedButton17Click},
+};
+
+// The diagnostic rows: a caption and a value label on each.
+struct TDiagnosticLabel {
+    TLabel* TForm1::*control;
+    QPoint place;
+    const char16_t* caption;
+};
+
+const TDiagnosticLabel DiagnosticLabels[] = {
+    {&TForm1::Label1, {45, 115}, u"0"},        {&TForm1::Label2, {45, 130}, u"0"},
+    {&TForm1::Label3, {45, 145}, u" "},        {&TForm1::Label4, {0, 115}, u"PrevVal:"},
+    {&TForm1::Label5, {0, 130}, u"LastVal:"},  {&TForm1::Label6, {0, 145}, u"LAction:"},
+    {&TForm1::Label7, {0, 100}, u"Memo:"},     {&TForm1::Label8, {45, 100}, u"0"},
+    {&TForm1::Label9, {0, 160}, u"LButton:"},  {&TForm1::Label10, {45, 160}, u"Num"},
+};
+
+QString FromUtf16(const char16_t* text)
+{
+    return QString::fromUtf16(text);
+}
+
+char32_t FirstCharacter(const QAbstractButton* Sender)
+{
+    const QList<uint> characters = Sender->text().toUcs4();
+    return characters.isEmpty() ? U'\0' : static_cast<char32_t>(characters.front());
+}
+
+}  // namespace
+
+TForm1::TForm1()
+{
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setWindowTitle(QGuiApplication::applicationDisplayName());
+    captionBar_ = new TCaptionBar(this, QStringLiteral("K7RT38B4N"));
+    captionBar_->setGeometry(FrameWidth, FrameWidth, OuterWidth - 2 * FrameWidth, CaptionHeight - 1);
+    client_ = new QWidget(this);
+    client_->setAutoFillBackground(true);
+    QPalette face = client_->palette();
+    face.setColor(QPalette::Window, Colors::BtnFace);
+    client_->setPalette(face);
+    CreateControls();
+    SetOuterHeight(DefaultHeight);
+    connect(qApp, &QApplication::focusChanged, this, [this] { UpdateDefaultFrames(); });
+}
+
+void TForm1::CreateControls()
+{
+    CreateDiagnosticRows();
+    SB = new TSpeedButton(client_, Fonts::W);
+    SB->setGeometry(155, 80, 25, 25);
+    PanelNum = new TPanel(client_, TPanel::Raised, Colors::BtnFace);
+    PanelNum->setGeometry(0, 15, 121, 81);
+    CreateKeys();
+    PanelDisplay = new TPanel(client_, TPanel::Lowered, Colors::Window);
+    PanelDisplay->setGeometry(0, 0, 121, 16);
+    LabelDisplay = new TLabel(PanelDisplay, Fonts::L, Colors::Window, TLabel::FixedSize, Qt::AlignRight);
+    LabelDisplay->setGeometry(1, 1, 119, 14);
+    LabelDisplay->SetCaption(QStringLiteral("0"));
+    LabelDisplay->setAccessibleName(QStringLiteral("Wyświetlacz: 0"));
+    Button10 = new TButton(client_, Fonts::C);
+    Button10->setGeometry(44, 18, 21, 16);
+    Button10->setText(QStringLiteral("C"));
+    Button10->setAccessibleName(QStringLiteral("Kasowanie"));
+    connect(Button10, &QAbstractButton::clicked, this,
+            [this] { platform::RunReportingFailures([this] { ButtonCClick(Button10); }); });
+    PanelMemo = new TPanel(client_, TPanel::Lowered, Colors::Red, QStringLiteral("PanelMemo"));
+    PanelMemo->setGeometry(1, 1, 4, 4);
+    PanelMemo->hide();
+}
+
+void TForm1::CreateDiagnosticRows()
+{
+    for (const TDiagnosticLabel& design : DiagnosticLabels) {
+        auto* label = new TLabel(client_, Fonts::R, Colors::BtnFace, TLabel::AutoSize);
+        label->move(design.place);
+        label->resize(0, 14);
+        label->SetCaption(FromUtf16(design.caption));
+        this->*design.control = label;
+    }
+}
+
+void TForm1::CreateKeys()
+{
+    for (const TSpeedKey& design : SpeedKeys) {
+        auto* key = new TSpeedButton(PanelNum, design.font);
+        key->setGeometry(design.place);
+        key->setText(FromUtf16(design.caption));
+        key->setToolTip(FromUtf16(design.hint));
+        key->setAccessibleName(FromUtf16(design.accessibleName));
+        const Handler onClick = design.onClick;
+        connect(key, &QAbstractButton::clicked, this,
+                [this, key, onClick] { platform::RunReportingFailures([&] { (this->*onClick)(key); }); });
+        this->*design.control = key;
+    }
+    ButtonResult = new TButton(PanelNum, Fonts::E);
+    ButtonResult->setGeometry(91, 63, 26, 15);
+    ButtonResult->setText(QStringLiteral("="));
+    ButtonResult->setToolTip(QStringLiteral("Oblicz [Enter]"));
+    ButtonResult->setAccessibleName(QStringLiteral("Oblicz"));
+    ButtonResult->setFocusPolicy(Qt::StrongFocus);  // the only tab stop
+    connect(ButtonResult, &QAbstractButton::clicked, this,
+            [this] { platform::RunReportingFailures([this] { ButtonResultClick(ButtonResult); }); });
+    ButtonOff = new TButton(client_, Fonts::F);
+    ButtonOff->setGeometry(2, 18, 21, 16);
+    ButtonOff->setText(QStringLiteral("off"));
+    ButtonOff->setToolTip(QStringLiteral("Wyłącz maszynę [Escape]"));
+    ButtonOff->setAccessibleName(QStringLiteral("Wyłącz maszynę"));
+    connect(ButtonOff, &QAbstractButton::clicked, this,
+            [this] { platform::RunReportingFailures([this] { ButtonOffClick(ButtonOff); }); });
+}
+
+// The start-up of the calculator inside the window, before it is shown.
+void TForm1::FormCreate()
+{
+    calculator_.StartUp(LocaleSeparator());
+    SpeedButton10->setText(QString::fromUcs4(&calculator_.Registers().DecSep, 1));
+    SetOuterHeight(height());
+    calculator_.ButtonCClick();
+}
+
+void TForm1::SetOuterHeight(int height)
+{
+    setFixedSize(OuterWidth, height);
+    ApplyShape();
+}
+
+void TForm1::ApplyShape()
+{
+    setMask(platform::CreateRoundRectRegion(width(), height(), 15, 15));
+}
+
+void TForm1::resizeEvent(QResizeEvent*)
+{
+    client_->setGeometry(FrameWidth, FrameWidth + CaptionHeight, width() - 2 * FrameWidth,
+                         height() - 2 * FrameWidth - CaptionHeight);
+}
+
+void TForm1::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    DrawButtonFace(painter, rect(), false);
+}
+
+void TForm1::ShowDisplayText(const std::u32string& text)
+{
+    const QString caption = QString::fromStdU32String(text);
+    LabelDisplay->SetCaption(caption);
+    LabelDisplay->setAccessibleName(QStringLiteral("Wyświetlacz: ") + caption);
+    QAccessibleEvent announcement(LabelDisplay, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&announcement);
+}
+
+// The lock leaves every key's look alone: the keypad only stops taking
+// the mouse, and "=" the focus.
+void TForm1::EnableKeypad(bool enabled)
+{
+    keypadLocked_ = !enabled;
+    PanelNum->setAttribute(Qt::WA_TransparentForMouseEvents, keypadLocked_);
+    ButtonResult->setFocusPolicy(keypadLocked_ ? Qt::NoFocus : Qt::StrongFocus);
+    if (keypadLocked_ && ButtonResult->hasFocus())
+        setFocus();
+    UpdateDefaultFrames();
+}
+
+void TForm1::ShowMemoryIndicator(bool shown)
+{
+    PanelMemo->setVisible(shown);
+}
+
+bool TForm1::CanTakeFocus(const QWidget* control) const
+{
+    return control->isVisibleTo(this) && control->isEnabled() && !(keypadLocked_ && PanelNum->isAncestorOf(control));
+}
+
+TButton* TForm1::EnterButton() const
+{
+    for (TButton* button : {ButtonOff, Button10, ButtonResult}) {
+        if (button->hasFocus())
+            return CanTakeFocus(button) ? button : nullptr;
+    }
+    return CanTakeFocus(ButtonResult) ? ButtonResult : nullptr;
+}
+
+void TForm1::UpdateDefaultFrames()
+{
+    const TButton* enterButton = EnterButton();
+    for (TButton* button : {ButtonOff, Button10, ButtonResult})
+        button->SetDefaultFrame(button == enterButton);
+}
+
+void TForm1::ButtonOffClick(QAbstractButton*)
+{
+    close();
+}
+
+void TForm1::Button0Click(QAbstractButton* Sender)
+{
+    calculator_.Button0Click(FirstCharacter(Sender));
+}
+
+void TForm1::ButtonDecSepClick(QAbstractButton*)
+{
+    calculator_.ButtonDecSepClick();
+}
+
+void TForm1::ButtonCClick(QAbstractButton*)
+{
+    calculator_.ButtonCClick();
+}
+
+void TForm1::ButtonPlusMinusClick(QAbstractButton*)
+{
+    calculator_.ButtonPlusMinusClick();
+}
+
+void TForm1::ButtonBackClick(QAbstractButton*)
+{
+    calculator_.ButtonBackClick();
+}
+
+void TForm1::ButtonxMClick(QAbstractButton*)
+{
+    calculator_.ButtonxMClick();
+}
+
+void TForm1::ButtonRMClick(QAbstractButton*)
+{
+    calculator_.ButtonRMClick();
+}
+
+void TForm1::ButtonMplusClick(QAbstractButton*)
+{
+    calculator_.ButtonMplusClick();
+}
+
+void TForm1::ButtonResultClick(QAbstractButton*)
+{
+    calculator_.ButtonResultClick();
+}
+
+void TForm1::ButtonPlusClick(QAbstractButton* Sender)
+{
+    calculator_.ButtonPlusClick(FirstCharacter(Sender));
+}
+
+void TForm1::ButtonPercentClick(QAbstractButton*)
+{
+    calculator_.ButtonPercentClick();
+}
+
+// While its own modal window is shown, the calculator does not stay on top,
+// so that the dialog can lie above it.
+void TForm1::SpeedButton17Click(QAbstractButton*)
+{
+    windowHandle()->setFlag(Qt::WindowStaysOnTopHint, false);
+    aboutDialog_->exec();
+    windowHandle()->setFlag(Qt::WindowStaysOnTopHint, true);
+}
+
+}  // namespace rechnomat::ui

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QWidget>
+
+#include "Calculator.h"
+
+class QAbstractButton;
+
+namespace rechnomat::ui {
+
+class TButton;
+class TCaptionBar;
+class TForm2;
+class TLabel;
+class TPanel;
+class TSpeedButton;
+
+// The main window: a narrow frameless window, always on top, with its own
+// caption bar and frame, the display and the keypad. Its handlers bind the
+// keys to the calculator; the calculator shows its effects through it.
+class TForm1 : public QWidget, private TCalculatorWindow {
+public:
+    static constexpr int OuterWidth = 127;
+    static constexpr int DefaultHeight = 118;
+    static constexpr int CaptionHeight = 16;
+    static constexpr int FrameWidth = 3;
+
+    TForm1();
+
+    // The About dialog, created after the main window.
+    void SetAboutDialog(TForm2& aboutDialog) { aboutDialog_ = &aboutDialog; }
+
+    // The window's controls, as the handlers and tests know them.
+    TPanel* PanelNum = nullptr;
+    TButton* ButtonOff = nullptr;
+    TPanel* PanelDisplay = nullptr;
+    TLabel* LabelDisplay = nullptr;
+    TLabel* Label1 = nullptr;
+    TLabel* Label2 = nullptr;
+    TLabel* Label3 = nullptr;
+    TLabel* Label4 = nullptr;
+    TLabel* Label5 = nullptr;
+    TLabel* Label6 = nullptr;
+    TLabel* Label7 = nullptr;
+    TLabel* Label8 = nullptr;
+    TLabel* Label9 = nullptr;
+    TLabel* Label10 = nullptr;
+    TButton* ButtonResult = nullptr;
+    TSpeedButton* SpeedButton1 = nullptr;
+    TSpeedButton* SpeedButton2 = nullptr;
+    TSpeedButton* SpeedButton3 = nullptr;
+    TSpeedButton* SpeedButton4 = nullptr;
+    TSpeedButton* SpeedButton5 = nullptr;
+    TSpeedButton* SpeedButton6 = nullptr;
+    TSpeedButton* SpeedButton7 = nullptr;
+    TSpeedButton* SpeedButton8 = nullptr;
+    TSpeedButton* SpeedButton9 = nullptr;
+    TSpeedButton* SpeedButton10 = nullptr;
+    TSpeedButton* SpeedButton11 = nullptr;
+    TSpeedButton* SpeedButton12 = nullptr;
+    TSpeedButton* SpeedButton13 = nullptr;
+    TSpeedButton* SpeedButton14 = nullptr;
+    TSpeedButton* SpeedButton15 = nullptr;
+    TSpeedButton* SpeedButton16 = nullptr;
+    TSpeedButton* SpeedButton18 = nullptr;
+    TSpeedButton* SpeedButton19 = nullptr;
+    TSpeedButton* SpeedButton20 = nullptr;
+    TSpeedButton* SpeedButton21 = nullptr;
+    TSpeedButton* SpeedButton22 = nullptr;
+    TButton* Button10 = nullptr;
+    TSpeedButton* SB = nullptr;
+    TSpeedButton* SpeedButton17 = nullptr;
+    TPanel* PanelMemo = nullptr;
+
+    void FormCreate();
+
+    // Key handlers; each receives the key clicked.
+    void ButtonOffClick(QAbstractButton* Sender);
+    void Button0Click(QAbstractButton* Sender);
+    void ButtonDecSepClick(QAbstractButton* Sender);
+    void ButtonCClick(QAbstractButton* Sender);
+    void ButtonPlusMinusClick(QAbstractButton* Sender);
+    void ButtonBackClick(QAbstractButton* Sender);
+    void ButtonxMClick(QAbstractButton* Sender);
+    void ButtonRMClick(QAbstractButton* Sender);
+    void ButtonMplusClick(QAbstractButton* Sender);
+    void ButtonResultClick(QAbstractButton* Sender);
+    void ButtonPlusClick(QAbstractButton* Sender);
+    void ButtonPercentClick(QAbstractButton* Sender);
+    void SpeedButton17Click(QAbstractButton* Sender);
+
+    const TCalculator& Calculator() const { return calculator_; }
+    QWidget* Client() const { return client_; }
+    // The push button Enter would press: the one with the focus, else "=";
+    // none while that one cannot take the focus.
+    TButton* EnterButton() const;
+    // Visible and enabled up to the window, and not on the locked keypad.
+    bool CanTakeFocus(const QWidget* control) const;
+
+    // Sets the outer height and rebuilds the rounded shape from it.
+    void SetOuterHeight(int height);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void ShowDisplayText(const std::u32string& text) override;
+    void EnableKeypad(bool enabled) override;
+    void ShowMemoryIndicator(bool shown) override;
+
+    void CreateControls();
+    void CreateKeys();
+    void CreateDiagnosticRows();
+    void UpdateDefaultFrames();
+    void ApplyShape();
+
+    TForm2* aboutDialog_ = nullptr;
+    TCalculator calculator_{*this};
+    TCaptionBar* captionBar_ = nullptr;
+    QWidget* client_ = nullptr;
+    bool keypadLocked_ = false;
+};
+
+}  // namespace rechnomat::ui
