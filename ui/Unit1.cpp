@@ -240,20 +240,26 @@ bool TForm1::CanTakeFocus(const QWidget* control) const
     return control->isVisibleTo(this) && control->isEnabled() && !(keypadLocked_ && PanelNum->isAncestorOf(control));
 }
 
+TButton* TForm1::DefaultButton() const
+{
+    for (TButton* button : {ButtonOff, Button10}) {
+        if (button->hasFocus())
+            return button;
+    }
+    return ButtonResult;
+}
+
 TButton* TForm1::EnterButton() const
 {
-    for (TButton* button : {ButtonOff, Button10, ButtonResult}) {
-        if (button->hasFocus())
-            return CanTakeFocus(button) ? button : nullptr;
-    }
-    return CanTakeFocus(ButtonResult) ? ButtonResult : nullptr;
+    TButton* button = DefaultButton();
+    return CanTakeFocus(button) ? button : nullptr;
 }
 
 void TForm1::UpdateDefaultFrames()
 {
-    const TButton* enterButton = EnterButton();
+    const TButton* framed = DefaultButton();
     for (TButton* button : {ButtonOff, Button10, ButtonResult})
-        button->SetDefaultFrame(button == enterButton);
+        button->SetDefaultFrame(button == framed);
 }
 
 void TForm1::ButtonOffClick(QAbstractButton*)

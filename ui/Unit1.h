@@ -91,8 +91,11 @@ public:
 
     const TCalculator& Calculator() const { return calculator_; }
     QWidget* Client() const { return client_; }
-    // The push button Enter would press: the one with the focus, else "=";
-    // none while that one cannot take the focus.
+    // The push button Enter is meant for, which carries the default-button
+    // frame: the one with the focus, else "=".
+    TButton* DefaultButton() const;
+    // The button Enter presses: the default button, unless it cannot take
+    // the focus (as "=" on the locked keypad).
     TButton* EnterButton() const;
     // Visible and enabled up to the window, and not on the locked keypad.
     bool CanTakeFocus(const QWidget* control) const;

@@ -68,6 +68,7 @@ TForm2::TForm2(QWidget* mainWindow) : QDialog(mainWindow)
     Button1 = new TButton(this, Fonts::W);
     Button1->setGeometry(72, 230, 75, 25);
     Button1->setText(QStringLiteral("OK"));
+    Button1->setAccessibleName(QStringLiteral("OK"));
     Button1->setFocusPolicy(Qt::StrongFocus);
     Button1->SetDefaultFrame(true);
     connect(Button1, &QAbstractButton::clicked, this, [this] { Button1Click(); });

@@ -1,0 +1,208 @@
+#include <QtTest>
+
+#include "FormFixture.h"
+#include "Label.h"
+#include "Panel.h"
+#include "PushButton.h"
+#include "RoundRectRegion.h"
+#include "SpeedButton.h"
+
+namespace rechnomat::test {
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowHasItsSizeTitleAndShape()
+    {
+        TFormFixture f;
+        QCOMPARE(f.form1->frameGeometry().size(), QSize(127, 118));
+        QCOMPARE(f.form1->Client()->size(), QSize(121, 96));
+        QCOMPARE(f.Window()->title(), QStringLiteral("Rechnomat - Amperix"));
+        QVERIFY(f.form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(f.form1->mask(), platform::CreateRoundRectRegion(127, 118, 15, 15));
+        QVERIFY(!f.form1->SB->visibleRegion().boundingRect().intersects(f.form1->Client()->rect()));
+    }
+
+    void keysReachTheirHandlers_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("display");
+        QTest::newRow("digits") << "7 8 9 4 5 6 1 2 3 0" << "7894561230";
+        QTest::newRow("separator") << "1 , 5" << "1,5";
+        QTest::newRow("sign change") << "5 +/-" << "-5";
+        QTest::newRow("backspace") << "1 2 <" << "1";
+        QTest::newRow("clear") << "1 2 C" << "0";
+        QTest::newRow("plus") << "7 + 2 =" << "9";
+        QTest::newRow("minus") << "7 - 2 =" << "5";
+        QTest::newRow("times") << "7 x 2 =" << "14";
+        QTest::newRow("divide") << "7 ÷ 2 =" << "3,5";
+        QTest::newRow("percent") << "2 0 0 + 1 0 %" << "220";
+        QTest::newRow("store and recall") << "5 >M C M>" << "5";
+        QTest::newRow("add to memory") << "5 M+ M+ C M>" << "10";
+    }
+
+    void keysReachTheirHandlers()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, display);
+        TFormFixture f;
+        f.ClickKeys(keys);
+        QCOMPARE(f.Display(), display);
+        QCOMPARE(f.form1->LabelDisplay->Caption(), display);
+    }
+
+    void separatorKeyShowsTheLocaleSeparator()
+    {
+        TFormFixture f(U'.');
+        QCOMPARE(f.form1->SpeedButton10->text(), QStringLiteral("."));
+        f.ClickKeys(QStringLiteral("1 . 5"));
+        QCOMPARE(f.Display(), QStringLiteral("1.5"));
+    }
+
+    void aKeyClicksOnReleaseOverItOnly()
+    {
+        TFormFixture f;
+        const QPoint seven = f.CentreOf(f.Key(QStringLiteral("7")));
+        const QPoint eight = f.CentreOf(f.Key(QStringLiteral("8")));
+        QTest::mousePress(f.Window(), Qt::LeftButton, {}, seven);
+        QVERIFY(f.Key(QStringLiteral("7"))->isDown());
+        QTest::mouseMove(f.Window(), eight);
+        QVERIFY(!f.Key(QStringLiteral("7"))->isDown());
+        QTest::mouseRelease(f.Window(), Qt::LeftButton, {}, eight);
+        QCOMPARE(f.Display(), QStringLiteral("0"));
+
+        QTest::mousePress(f.Window(), Qt::LeftButton, {}, seven);
+        QTest::mouseMove(f.Window(), eight);
+        QTest::mouseMove(f.Window(), seven);
+        QTest::mouseRelease(f.Window(), Qt::LeftButton, {}, seven);
+        QCOMPARE(f.Display(), QStringLiteral("7"));
+
+        QTest::mouseClick(f.Window(), Qt::RightButton, {}, seven);
+        QCOMPARE(f.Display(), QStringLiteral("7"));
+    }
+
+    void aDoubleClickCountsTwice()
+    {
+        TFormFixture f;
+        QTest::mouseDClick(f.Window(), Qt::LeftButton, {}, f.CentreOf(f.Key(QStringLiteral("7"))));
+        QCOMPARE(f.Display(), QStringLiteral("77"));
+    }
+
+    void pushButtonsTakeTheFocusAndTheDefaultFrame()
+    {
+        TFormFixture f;
+        QVERIFY(f.form1->ButtonResult->HasDefaultFrame());
+        f.Click(f.form1->Button10);
+        QVERIFY(f.form1->Button10->hasFocus());
+        QVERIFY(f.form1->Button10->HasDefaultFrame());
+        QVERIFY(!f.form1->ButtonResult->HasDefaultFrame());
+        f.Click(f.Key(QStringLiteral("7")));
+        QVERIFY2(f.form1->Button10->hasFocus(), "a speed button leaves the focus alone");
+    }
+
+    void theLockedKeypadLooksTheSameAndIgnoresTheMouse()
+    {
+        TFormFixture f;
+        f.ClickKeys(QStringLiteral("5 ÷ 0"));
+        QTRY_VERIFY2(f.form1->ButtonResult->hasFocus(), "the first tab stop takes the focus");
+        // The lock takes the focus, and with it the focus mark, from "=":
+        // the only change it may make to the look.
+        f.form1->ButtonResult->clearFocus();
+        const QImage before = f.form1->PanelNum->grab().toImage();
+        f.form1->ButtonResult->setFocus();
+        f.form1->ButtonResult->click();
+        QCOMPARE(f.Display(), QStringLiteral("ERROR - OVERFLOW"));
+        QVERIFY(!f.form1->ButtonResult->hasFocus());
+        QCOMPARE(f.form1->PanelNum->grab().toImage(), before);
+
+        bool dialogOpened = false;
+        QTimer::singleShot(200, [&] {
+            if (QApplication::activeModalWidget() != nullptr) {
+                dialogOpened = true;
+                QApplication::activeModalWidget()->close();
+            }
+        });
+        f.ClickKeys(QStringLiteral("7 = + o..."));
+        QTest::qWait(300);
+        QVERIFY(!dialogOpened);
+        QCOMPARE(f.Display(), QStringLiteral("ERROR - OVERFLOW"));
+        QVERIFY2(!f.form1->ButtonResult->hasFocus(), "a click on the locked = gives it no focus");
+
+        f.Click(f.form1->Button10);
+        QCOMPARE(f.Display(), QStringLiteral("0"));
+        f.ClickKeys(QStringLiteral("7"));
+        QCOMPARE(f.Display(), QStringLiteral("7"));
+    }
+
+    void offClosesTheWindowAlsoWhileLocked()
+    {
+        TFormFixture f;
+        f.ClickKeys(QStringLiteral("0 ÷ 0 ="));
+        QCOMPARE(f.Display(), QStringLiteral("ERROR - DIVIDE ERROR"));
+        f.Click(f.form1->ButtonOff);
+        QVERIFY(!f.form1->isVisible());
+    }
+
+    void memoryIndicatorFollowsStoreAndAdd()
+    {
+        TFormFixture f;
+        QVERIFY(!f.form1->PanelMemo->isVisible());
+        f.ClickKeys(QStringLiteral("5 >M"));
+        QVERIFY(f.form1->PanelMemo->isVisible());
+        QCOMPARE(f.form1->PanelMemo->geometry(), QRect(1, 1, 4, 4));
+        f.ClickKeys(QStringLiteral("C M>"));
+        QVERIFY2(f.form1->PanelMemo->isVisible(), "recall leaves the indicator");
+        f.ClickKeys(QStringLiteral("C >M"));
+        QVERIFY(!f.form1->PanelMemo->isVisible());
+    }
+
+    // A text wider than the display keeps its end in view.
+    void longDisplayTextShowsItsEnd()
+    {
+        TFormFixture f;
+        ui::TLabel& display = *f.form1->LabelDisplay;
+        display.SetCaption(QStringLiteral("88888888888888888888888881"));
+        const QImage image = display.grab().toImage();
+        auto columnHasInk = [&](int x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (image.pixelColor(x, y) != ui::Colors::Window)
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY2(columnHasInk(0), "the beginning is cut off at the left edge");
+        int lastInk = image.width() - 1;
+        while (!columnHasInk(lastInk))
+            --lastInk;
+        QVERIFY2(lastInk >= image.width() - 5, "the final 1 stands at the right edge");
+        QCOMPARE(display.geometry(), QRect(1, 1, 119, 14));
+    }
+
+    void keysAndDisplayHaveAccessibleNames()
+    {
+        TFormFixture f;
+        QCOMPARE(f.form1->SpeedButton21->accessibleName(), QStringLiteral("Usuń ostatni znak"));
+        QCOMPARE(f.form1->SpeedButton16->accessibleName(), QStringLiteral("Dzielenie"));
+        for (auto* key : f.form1->findChildren<QAbstractButton*>()) {
+            if (key != f.form1->SB && key->window() == f.form1.get())
+                QVERIFY2(!key->accessibleName().isEmpty(), qPrintable(key->text()));
+        }
+        f.ClickKeys(QStringLiteral("4 2"));
+        QCOMPARE(f.form1->LabelDisplay->accessibleName(), QStringLiteral("Wyświetlacz: 42"));
+    }
+};
+
+}  // namespace rechnomat::test
+
+#include "Form1Test.moc"
+
+namespace rechnomat::test {
+
+int RunForm1Tests(int argc, char** argv)
+{
+    TestForm1 tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+}  // namespace rechnomat::test

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QString>
+#include <QtTest>
+
+#include <memory>
+
+#include "LocaleSeparator.h"
+#include "SpeedButton.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+namespace rechnomat::test {
+
+// A freshly created and shown main window with its About dialog, driven
+// through the window system's window, so that hit-testing counts.
+class TFormFixture {
+public:
+    explicit TFormFixture(char32_t separator = U',')
+    {
+        SetLocaleSeparator(separator);
+        form1 = std::make_unique<ui::TForm1>();
+        form1->FormCreate();
+        form2 = std::make_unique<ui::TForm2>(form1.get());
+        form1->SetAboutDialog(*form2);
+        form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form1.get()));
+    }
+
+    QWindow* Window() const { return form1->windowHandle(); }
+
+    QPoint CentreOf(const QWidget* control) const { return control->mapTo(form1.get(), control->rect().center()); }
+
+    // The key of the main window with this caption.
+    QAbstractButton* Key(const QString& caption) const
+    {
+        for (auto* key : form1->findChildren<QAbstractButton*>()) {
+            if (key->text() == caption && key != form1->SB && key->window() == form1.get())
+                return key;
+        }
+        qFatal("no key %s", qPrintable(caption));
+    }
+
+    void Click(const QWidget* control) const { QTest::mouseClick(Window(), Qt::LeftButton, {}, CentreOf(control)); }
+
+    // Clicks the keys named by their captions, separated by spaces.
+    void ClickKeys(const QString& captions) const
+    {
+        for (const QString& caption : captions.split(u' ', Qt::SkipEmptyParts))
+            Click(Key(caption));
+    }
+
+    QString Display() const { return QString::fromStdU32String(form1->Calculator().DisplayText()); }
+
+    std::unique_ptr<ui::TForm1> form1;
+    std::unique_ptr<ui::TForm2> form2;
+};
+
+}  // namespace rechnomat::test
