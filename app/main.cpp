@@ -9,6 +9,7 @@
 #include "InterfaceFonts.h"
 #include "LocaleDecimalSeparator.h"
 #include "LocaleSeparator.h"
+#include "ProgramIcon.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Rechnomat - Amperix"));
     ui::LoadInterfaceFonts();
     ui::UseClassicLook(application);
+    application.setWindowIcon(ui::ProgramIcon());
 
     ui::TForm1 form1;
     form1.FormCreate();

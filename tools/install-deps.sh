@@ -1,9 +1,13 @@
 #!/bin/sh
-# Installs the Debian packages that building and testing Rechnomat need,
-# when they are missing; as root, or through sudo.
+# Installs the Debian packages that building, testing and running Rechnomat
+# need, when they are missing; as root, or through sudo.
 set -eu
 
-packages="g++ cmake ninja-build libgtest-dev libbenchmark-dev locales"
+# Building and testing: the compiler, CMake, Ninja, GoogleTest, Google
+# Benchmark, locales for the separator tests; Qt 6 for the windows; the
+# interface's faces: Liberation Sans 1.07 (for Arial) and the bitmap
+# MS Sans Serif that comes with the Wine fonts.
+packages="g++ cmake ninja-build libgtest-dev libbenchmark-dev locales qt6-base-dev fonts-liberation fonts-wine"
 
 missing=""
 for package in $packages; do

@@ -1,3 +1,4 @@
+#include <QToolTip>
 #include <QtTest>
 
 #include "FormFixture.h"
@@ -22,6 +23,32 @@ private slots:
         QVERIFY(f.form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(f.form1->mask(), platform::CreateRoundRectRegion(127, 118, 15, 15));
         QVERIFY(!f.form1->SB->visibleRegion().boundingRect().intersects(f.form1->Client()->rect()));
+    }
+
+    void captionBarMovesAndClosesTheWindow()
+    {
+        TFormFixture f;
+        const QPoint start = f.form1->pos();
+        QTest::mousePress(f.Window(), Qt::LeftButton, {}, QPoint(30, 10));
+        QTest::mouseMove(f.Window(), QPoint(80, 40));
+        // The window has followed the mouse, which is over the same spot again.
+        QTest::mouseRelease(f.Window(), Qt::LeftButton, {}, QPoint(30, 10));
+        QCOMPARE(f.form1->pos(), start + QPoint(50, 30));
+        QTest::mouseClick(f.Window(), Qt::LeftButton, {}, QPoint(115, 10));
+        QVERIFY2(!f.form1->isVisible(), "the close box closes the window");
+    }
+
+    void hintsShowButNotOnTheLockedKeypad()
+    {
+        TFormFixture f;
+        QTest::mouseMove(f.Window(), f.CentreOf(f.form1->SpeedButton21));
+        QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 2000);
+        QCOMPARE(QToolTip::text(), QStringLiteral("Usuń ostatni znak [Backspace]"));
+        QToolTip::hideText();
+        f.ClickKeys(QStringLiteral("5 ÷ 0 ="));
+        QTest::mouseMove(f.Window(), f.CentreOf(f.form1->SpeedButton22));
+        QTest::qWait(1000);
+        QVERIFY(!QToolTip::isVisible());
     }
 
     void keysReachTheirHandlers_data()

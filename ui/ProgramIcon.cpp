@@ -1,0 +1,18 @@
+#include "ProgramIcon.h"
+
+#include <QPixmap>
+
+#include "icons/abacus-16.xpm"
+#include "icons/abacus-32.xpm"
+
+namespace rechnomat::ui {
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    icon.addPixmap(QPixmap(abacus32));
+    icon.addPixmap(QPixmap(abacus16));
+    return icon;
+}
+
+}  // namespace rechnomat::ui
