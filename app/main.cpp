@@ -29,6 +29,9 @@ int main(int argc, char** argv)
     ResetFloatEnvironment();
     SetLocaleSeparator(platform::ReadLocaleSeparator());
     ui::UseProgramFontConfiguration(ProgramFolder());
+    // The calculator has its own fixed look; the desktop's palette and
+    // fonts would only cost start-up time.
+    QApplication::setDesktopSettingsAware(false);
 
     QApplication application(argc, argv);
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Rechnomat - Amperix"));

@@ -19,7 +19,7 @@ namespace rechnomat::ui {
 
 namespace {
 
-using Handler = void (TForm1::*)(QAbstractButton*);
+using Handler = TForm1::Handler;
 
 // The keypad's speed buttons, in creation order (a later key lies above an
 // earlier one where the top row overlaps the second), in PanelNum's
@@ -119,18 +119,18 @@ void TForm1::CreateControls()
     PanelNum = new TPanel(client_, TPanel::Raised, Colors::BtnFace);
     PanelNum->setGeometry(0, 15, 121, 81);
     CreateKeys();
+    ButtonResult = CreatePushButton(PanelNum, {91, 63, 26, 15}, u"=", Fonts::E, u"Oblicz [Enter]", u"Oblicz",
+                                    &TForm1::ButtonResultClick);
+    ButtonResult->setFocusPolicy(Qt::StrongFocus);  // the only tab stop
+    ButtonOff = CreatePushButton(client_, {2, 18, 21, 16}, u"off", Fonts::F, u"Wyłącz maszynę [Escape]",
+                                 u"Wyłącz maszynę", &TForm1::ButtonOffClick);
     PanelDisplay = new TPanel(client_, TPanel::Lowered, Colors::Window);
     PanelDisplay->setGeometry(0, 0, 121, 16);
     LabelDisplay = new TLabel(PanelDisplay, Fonts::L, Colors::Window, TLabel::FixedSize, Qt::AlignRight);
     LabelDisplay->setGeometry(1, 1, 119, 14);
     LabelDisplay->SetCaption(QStringLiteral("0"));
     LabelDisplay->setAccessibleName(QStringLiteral("Wyświetlacz: 0"));
-    Button10 = new TButton(client_, Fonts::C);
-    Button10->setGeometry(44, 18, 21, 16);
-    Button10->setText(QStringLiteral("C"));
-    Button10->setAccessibleName(QStringLiteral("Kasowanie"));
-    connect(Button10, &QAbstractButton::clicked, this,
-            [this] { platform::RunReportingFailures([this] { ButtonCClick(Button10); }); });
+    Button10 = CreatePushButton(client_, {44, 18, 21, 16}, u"C", Fonts::C, u"", u"Kasowanie", &TForm1::ButtonCClick);
     PanelMemo = new TPanel(client_, TPanel::Lowered, Colors::Red, QStringLiteral("PanelMemo"));
     PanelMemo->setGeometry(1, 1, 4, 4);
     PanelMemo->hide();
@@ -155,26 +155,29 @@ void TForm1::CreateKeys()
         key->setText(FromUtf16(design.caption));
         key->setToolTip(FromUtf16(design.hint));
         key->setAccessibleName(FromUtf16(design.accessibleName));
-        const Handler onClick = design.onClick;
-        connect(key, &QAbstractButton::clicked, this,
-                [this, key, onClick] { platform::RunReportingFailures([&] { (this->*onClick)(key); }); });
+        Bind(key, design.onClick);
         this->*design.control = key;
     }
-    ButtonResult = new TButton(PanelNum, Fonts::E);
-    ButtonResult->setGeometry(91, 63, 26, 15);
-    ButtonResult->setText(QStringLiteral("="));
-    ButtonResult->setToolTip(QStringLiteral("Oblicz [Enter]"));
-    ButtonResult->setAccessibleName(QStringLiteral("Oblicz"));
-    ButtonResult->setFocusPolicy(Qt::StrongFocus);  // the only tab stop
-    connect(ButtonResult, &QAbstractButton::clicked, this,
-            [this] { platform::RunReportingFailures([this] { ButtonResultClick(ButtonResult); }); });
-    ButtonOff = new TButton(client_, Fonts::F);
-    ButtonOff->setGeometry(2, 18, 21, 16);
-    ButtonOff->setText(QStringLiteral("off"));
-    ButtonOff->setToolTip(QStringLiteral("Wyłącz maszynę [Escape]"));
-    ButtonOff->setAccessibleName(QStringLiteral("Wyłącz maszynę"));
-    connect(ButtonOff, &QAbstractButton::clicked, this,
-            [this] { platform::RunReportingFailures([this] { ButtonOffClick(ButtonOff); }); });
+}
+
+TButton* TForm1::CreatePushButton(QWidget* parent, const QRect& place, const char16_t* caption, const TFontSpec& font,
+                                  const char16_t* hint, const char16_t* accessibleName, Handler onClick)
+{
+    auto* button = new TButton(parent, font);
+    button->setGeometry(place);
+    button->setText(FromUtf16(caption));
+    button->setToolTip(FromUtf16(hint));
+    button->setAccessibleName(FromUtf16(accessibleName));
+    Bind(button, onClick);
+    return button;
+}
+
+// A click runs the handler with the key as the sender; a failure the
+// handler leaves uncaught goes to the error report.
+void TForm1::Bind(QAbstractButton* key, Handler onClick)
+{
+    connect(key, &QAbstractButton::clicked, this,
+            [this, key, onClick] { platform::RunReportingFailures([&] { (this->*onClick)(key); }); });
 }
 
 // The start-up of the calculator inside the window, before it is shown.

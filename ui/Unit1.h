@@ -14,6 +14,7 @@ class TForm2;
 class TLabel;
 class TPanel;
 class TSpeedButton;
+struct TFontSpec;
 
 // The main window: a narrow frameless window, always on top, with its own
 // caption bar and frame, the display and the keypad. Its handlers bind the
@@ -74,6 +75,8 @@ public:
 
     void FormCreate();
 
+    using Handler = void (TForm1::*)(QAbstractButton* Sender);
+
     // Key handlers; each receives the key clicked.
     void ButtonOffClick(QAbstractButton* Sender);
     void Button0Click(QAbstractButton* Sender);
@@ -114,6 +117,9 @@ private:
 
     void CreateControls();
     void CreateKeys();
+    TButton* CreatePushButton(QWidget* parent, const QRect& place, const char16_t* caption, const TFontSpec& font,
+                              const char16_t* hint, const char16_t* accessibleName, Handler onClick);
+    void Bind(QAbstractButton* key, Handler onClick);
     void CreateDiagnosticRows();
     void UpdateDefaultFrames();
     void ApplyShape();

@@ -17,14 +17,18 @@ private:
     static void OpenAndClose(const TFormFixture& f, const std::function<void(ui::TForm2&)>& closing)
     {
         bool shown = false;
+        bool mainWindowOnTop = true;
         QTimer::singleShot(0, [&] {
             shown = f.form2->isVisible() && QApplication::activeModalWidget() == f.form2.get();
+            mainWindowOnTop = f.Window()->flags().testFlag(Qt::WindowStaysOnTopHint);
             closing(*f.form2);
         });
         QTimer::singleShot(2000, [&] { f.form2->hide(); });  // a safety net only
         f.Click(f.Key(QStringLiteral("o...")));
         QVERIFY(shown);
+        QVERIFY2(!mainWindowOnTop, "the dialog can lie above the main window");
         QVERIFY(!f.form2->isVisible());
+        QVERIFY(f.Window()->flags().testFlag(Qt::WindowStaysOnTopHint));
     }
 
 private slots:
