@@ -12,6 +12,7 @@
 #include "Exceptions.h"
 #include "ExtendedFormat.h"
 #include "KeyNames.h"
+#include "RecordingWindow.h"
 #include "NumberText.h"
 #include "Utf8.h"
 
@@ -83,18 +84,6 @@ int Run(LineConverter convert)
     return 0;
 }
 
-// The window as the calculator leaves it.
-class TConsoleWindow : public TCalculatorWindow {
-public:
-    std::u32string display = U"0";
-    bool keypadEnabled = true;
-    bool memoryIndicatorShown = false;
-
-    void ShowDisplayText(const std::u32string& text) override { display = text; }
-    void EnableKeypad(bool enabled) override { keypadEnabled = enabled; }
-    void ShowMemoryIndicator(bool shown) override { memoryIndicatorShown = shown; }
-};
-
 std::string Register(long double value)
 {
     return ToUtf8(ValueToText(value)) + " " + ToHex(BitsOf(value));
@@ -102,7 +91,7 @@ std::string Register(long double value)
 
 int ReplayKeys(const std::vector<std::function<void(TCalculator&)>>& keys)
 {
-    TConsoleWindow window;
+    TRecordingWindow window;
     TCalculator calculator(window);
     calculator.StartUp(LocaleSeparator());
     calculator.ButtonCClick();

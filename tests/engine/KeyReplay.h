@@ -5,20 +5,9 @@
 #include <vector>
 
 #include "Calculator.h"
+#include "RecordingWindow.h"
 
 namespace rechnomat::test {
-
-// The window as the calculator leaves it.
-class TRecordingWindow : public TCalculatorWindow {
-public:
-    std::u32string display = U"0";
-    bool keypadEnabled = true;
-    bool memoryIndicatorShown = false;
-
-    void ShowDisplayText(const std::u32string& text) override { display = text; }
-    void EnableKeypad(bool enabled) override { keypadEnabled = enabled; }
-    void ShowMemoryIndicator(bool shown) override { memoryIndicatorShown = shown; }
-};
 
 // A freshly started calculator that replays keys named as in KeyNames.h,
 // separated by spaces. Failures that escape a key are kept as the
