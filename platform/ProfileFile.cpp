@@ -1,0 +1,39 @@
+#include "ProfileFile.h"
+
+#include "FileContents.h"
+#include "ProfileText.h"
+
+namespace rechnomat::platform {
+
+namespace {
+
+// The classic reader's buffer holds 1024 characters with the final NUL.
+constexpr std::size_t MaxValueLength = 1023;
+
+}  // namespace
+
+std::string ReadProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
+                              const std::filesystem::path& file)
+{
+    std::optional<std::string> value;
+    if (const std::optional<std::string> bytes = ReadFileContents(file))
+        value = TProfileText(*bytes).Value(section, key);
+    if (!value) {
+        const auto end = defaultValue.find_last_not_of(' ');
+        value = std::string(defaultValue.substr(0, end == std::string_view::npos ? 0 : end + 1));
+    }
+    return value->substr(0, MaxValueLength);
+}
+
+bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value,
+                        const std::filesystem::path& file)
+{
+    const std::optional<std::string> bytes = ReadFileContents(file);
+    std::error_code error;
+    if (!bytes && std::filesystem::exists(file, error))
+        return false;  // there, but unreadable: writing would lose what it holds
+    const std::optional<std::string> edited = TProfileText(bytes.value_or("")).WithValue(section, key, value);
+    return edited && ReplaceFileContents(file, *edited);
+}
+
+}  // namespace rechnomat::platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace rechnomat::platform {
+
+// Settings files in the classic INI text format, read and written one key
+// at a time the way the classic desktop's profile functions do it:
+//
+//   ; a comment            lines before the first section belong to none
+//   [Window]               section and key names ignore case and blanks
+//   Left = "120"           reads as 120: value trimmed, one quote pair off
+//
+// Nothing is cached: every call reads the file anew. Bytes the call does
+// not change stay exactly as they were.
+
+// The value of `key` in the first `section` of the file; `defaultValue`
+// (trailing spaces removed) when the file, section or key is missing. At
+// most 1023 characters.
+std::string ReadProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
+                              const std::filesystem::path& file);
+
+// Sets `key` to `value` in the first `section`, adding the key after the
+// section's last entry, or the section at the end of the file, as needed.
+// The file is replaced through a temporary file in its folder, so a crash
+// leaves the old or the new file, never a part. False, with the file
+// untouched, when it cannot be written or the names or value would break
+// the format (line breaks, "]" in a section, "=" in a key).
+bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value,
+                        const std::filesystem::path& file);
+
+}  // namespace rechnomat::platform
