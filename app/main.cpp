@@ -1,46 +1,42 @@
 // Rechnomat: the program body.
 
-#include <QApplication>
-
-#include <filesystem>
-
+#include "Application.h"
 #include "Arithmetic.h"
 #include "ClassicStyle.h"
+#include "ErrorReport.h"
 #include "InterfaceFonts.h"
 #include "LocaleDecimalSeparator.h"
 #include "LocaleSeparator.h"
+#include "ProgramFolder.h"
 #include "ProgramIcon.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
 using namespace rechnomat;
 
-namespace {
-
-QString ProgramFolder()
-{
-    return QString::fromStdString(std::filesystem::canonical("/proc/self/exe").parent_path().string());
-}
-
-}  // namespace
-
-int main(int argc, char** argv)
+int main(int, char** argv)
 {
     ResetFloatEnvironment();
     SetLocaleSeparator(platform::ReadLocaleSeparator());
-    ui::UseProgramFontConfiguration(ProgramFolder());
+    // Wayland lets no window keep itself on top or choose its place, and
+    // both are the point of this program: it runs through XWayland unless
+    // the user chose a platform.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    ui::UseProgramFontConfiguration(QString::fromStdString(platform::ProgramFolder().string()));
     // The calculator has its own fixed look; the desktop's palette and
     // fonts would only cost start-up time.
     QApplication::setDesktopSettingsAware(false);
 
-    QApplication application(argc, argv);
+    int argumentCount = 1;  // the command line is not read
+    platform::TApplication application(argumentCount, argv);
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Rechnomat - Amperix"));
     ui::LoadInterfaceFonts();
     ui::UseClassicLook(application);
     application.setWindowIcon(ui::ProgramIcon());
 
-    ui::TForm1 form1;
-    form1.FormCreate();
+    ui::TForm1 form1(platform::ProgramFolder() / "Rechnomat.ini");
+    platform::RunReportingFailures([&] { form1.FormCreate(); });
     ui::TForm2 form2(&form1);
     form1.SetAboutDialog(form2);
     form1.show();

@@ -2,8 +2,11 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QPainter>
-#include <QWindow>
+#include <QScreen>
+
+#include <algorithm>
 
 #include "CaptionBar.h"
 #include "ErrorReport.h"
@@ -13,6 +16,7 @@
 #include "PushButton.h"
 #include "RoundRectRegion.h"
 #include "SpeedButton.h"
+#include "StayOnTopPause.h"
 #include "Unit2.h"
 
 namespace rechnomat::ui {
@@ -95,7 +99,7 @@ char32_t FirstCharacter(const QAbstractButton* Sender)
 
 }  // namespace
 
-TForm1::TForm1()
+TForm1::TForm1(std::filesystem::path settingsFile) : settingsFile_(std::move(settingsFile))
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setWindowTitle(QGuiApplication::applicationDisplayName());
@@ -107,7 +111,9 @@ TForm1::TForm1()
     face.setColor(QPalette::Window, Colors::BtnFace);
     client_->setPalette(face);
     CreateControls();
-    SetOuterHeight(DefaultHeight);
+    // As designed; start-up gives the window its real width and place.
+    move(211, 86);
+    setFixedSize(187 + 2 * FrameWidth, 254 + 2 * FrameWidth + CaptionHeight);
     connect(qApp, &QApplication::focusChanged, this, [this] { UpdateDefaultFrames(); });
 }
 
@@ -180,18 +186,56 @@ void TForm1::Bind(QAbstractButton* key, Handler onClick)
             [this, key, onClick] { platform::RunReportingFailures([&] { (this->*onClick)(key); }); });
 }
 
-// The start-up of the calculator inside the window, before it is shown.
 void TForm1::FormCreate()
 {
     calculator_.StartUp(LocaleSeparator());
     SpeedButton10->setText(QString::fromUcs4(&calculator_.Registers().DecSep, 1));
-    SetOuterHeight(height());
+    setFixedWidth(OuterWidth);
+    ApplyShape();
     calculator_.ButtonCClick();
+    IniFile = std::make_unique<platform::TIniFile>(settingsFile_);
+    move(IniFile->ReadInteger("Window", "Left", DefaultLeft), y());
+    move(x(), IniFile->ReadInteger("Window", "Top", DefaultTop));
+    SetOuterHeight(IniFile->ReadInteger("Window", "Height", DefaultHeight));
+    KeepOnSomeScreen();
 }
 
+// A place on a screen since removed would leave the calculator out of
+// reach; a place partly on a screen stays as it is.
+void TForm1::KeepOnSomeScreen()
+{
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen->geometry().intersects(frameGeometry()))
+            return;
+    }
+    move(DefaultLeft, DefaultTop);
+}
+
+void TForm1::FormClose()
+{
+    if (!IniFile)
+        return;  // the close has already stored the place
+    IniFile->WriteInteger("Window", "Left", x());
+    IniFile->WriteInteger("Window", "Top", y());
+    IniFile->WriteInteger("Window", "Height", height());
+    IniFile.reset();
+}
+
+// Every close request ends here. A settings file that cannot be written is
+// reported, and the close goes on all the same: the window must not become
+// impossible to close.
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    platform::RunReportingFailures([this] { FormClose(); });
+    IniFile.reset();
+    event->accept();
+}
+
+// The shape follows the window's size, so all four corners are rounded
+// whatever height the window has.
 void TForm1::SetOuterHeight(int height)
 {
-    setFixedSize(OuterWidth, height);
+    setFixedSize(OuterWidth, std::clamp(height, 1, QWIDGETSIZE_MAX));
     ApplyShape();
 }
 
@@ -325,13 +369,10 @@ void TForm1::ButtonPercentClick(QAbstractButton*)
     calculator_.ButtonPercentClick();
 }
 
-// While its own modal window is shown, the calculator does not stay on top,
-// so that the dialog can lie above it.
 void TForm1::SpeedButton17Click(QAbstractButton*)
 {
-    windowHandle()->setFlag(Qt::WindowStaysOnTopHint, false);
+    const platform::TStayOnTopPause pause;
     aboutDialog_->exec();
-    windowHandle()->setFlag(Qt::WindowStaysOnTopHint, true);
 }
 
 }  // namespace rechnomat::ui

@@ -2,7 +2,11 @@
 
 #include <QWidget>
 
+#include <filesystem>
+#include <memory>
+
 #include "Calculator.h"
+#include "IniFile.h"
 
 class QAbstractButton;
 
@@ -18,15 +22,20 @@ struct TFontSpec;
 
 // The main window: a narrow frameless window, always on top, with its own
 // caption bar and frame, the display and the keypad. Its handlers bind the
-// keys to the calculator; the calculator shows its effects through it.
+// keys to the calculator; the calculator shows its effects through it. Its
+// position and height come from the settings file at start-up and go back
+// to it at the close.
 class TForm1 : public QWidget, private TCalculatorWindow {
 public:
     static constexpr int OuterWidth = 127;
     static constexpr int DefaultHeight = 118;
     static constexpr int CaptionHeight = 16;
     static constexpr int FrameWidth = 3;
+    static constexpr int DefaultLeft = 100;
+    static constexpr int DefaultTop = 0;
 
-    TForm1();
+    // `settingsFile`: where the window's place is kept (Rechnomat.ini).
+    explicit TForm1(std::filesystem::path settingsFile);
 
     // The About dialog, created after the main window.
     void SetAboutDialog(TForm2& aboutDialog) { aboutDialog_ = &aboutDialog; }
@@ -73,7 +82,11 @@ public:
     TSpeedButton* SpeedButton17 = nullptr;
     TPanel* PanelMemo = nullptr;
 
+    // Start-up, while the window is hidden: the calculator, the window's
+    // width and shape, then its stored position and height.
     void FormCreate();
+    // The one close path: stores the position and height.
+    void FormClose();
 
     using Handler = void (TForm1::*)(QAbstractButton* Sender);
 
@@ -106,9 +119,12 @@ public:
     // Sets the outer height and rebuilds the rounded shape from it.
     void SetOuterHeight(int height);
 
+    std::unique_ptr<platform::TIniFile> IniFile;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void ShowDisplayText(const std::u32string& text) override;
@@ -123,7 +139,9 @@ private:
     void CreateDiagnosticRows();
     void UpdateDefaultFrames();
     void ApplyShape();
+    void KeepOnSomeScreen();
 
+    std::filesystem::path settingsFile_;
     TForm2* aboutDialog_ = nullptr;
     TCalculator calculator_{*this};
     TCaptionBar* captionBar_ = nullptr;

@@ -8,19 +8,23 @@
 
 #include "LocaleSeparator.h"
 #include "SpeedButton.h"
+#include "TempFolder.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
 namespace rechnomat::test {
 
 // A freshly created and shown main window with its About dialog, driven
-// through the window system's window, so that hit-testing counts.
+// through the window system's window, so that hit-testing counts. Its
+// settings file lives in a folder of its own.
 class TFormFixture {
 public:
-    explicit TFormFixture(char32_t separator = U',')
+    explicit TFormFixture(char32_t separator = U',', const std::string& settings = "")
     {
         SetLocaleSeparator(separator);
-        form1 = std::make_unique<ui::TForm1>();
+        if (!settings.empty())
+            TTempFolder::Write(SettingsFile(), settings);
+        form1 = std::make_unique<ui::TForm1>(SettingsFile());
         form1->FormCreate();
         form2 = std::make_unique<ui::TForm2>(form1.get());
         form1->SetAboutDialog(*form2);
@@ -51,8 +55,11 @@ public:
             Click(Key(caption));
     }
 
+    std::filesystem::path SettingsFile() const { return folder / "Rechnomat.ini"; }
+
     QString Display() const { return QString::fromStdU32String(form1->Calculator().DisplayText()); }
 
+    TTempFolder folder;
     std::unique_ptr<ui::TForm1> form1;
     std::unique_ptr<ui::TForm2> form2;
 };
