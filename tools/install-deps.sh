@@ -4,10 +4,12 @@
 set -eu
 
 # Building and testing: the compiler, CMake, Ninja, GoogleTest, Google
-# Benchmark, locales for the separator tests; Qt 6 for the windows; the
-# interface's faces: Liberation Sans 1.07 (for Arial) and the bitmap
-# MS Sans Serif that comes with the Wine fonts.
-packages="g++ cmake ninja-build libgtest-dev libbenchmark-dev locales qt6-base-dev fonts-liberation fonts-wine"
+# Benchmark, locales for the separator tests, an X server and X tools for
+# the end-to-end test; Qt 6 for the windows; the interface's faces:
+# Liberation Sans 1.07 (for Arial) and the bitmap MS Sans Serif that comes
+# with the Wine fonts.
+packages="g++ cmake ninja-build libgtest-dev libbenchmark-dev locales xvfb xauth xdotool x11-utils
+          qt6-base-dev fonts-liberation fonts-wine"
 
 missing=""
 for package in $packages; do
