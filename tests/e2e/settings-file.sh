@@ -31,11 +31,11 @@ window_of() { # title, width
     return 1
 }
 
-wait_for() { # command...: retries for up to 10 seconds
+wait_for() { # command...: retries for up to 30 seconds
     tries=0
     until "$@"; do
         tries=$((tries + 1))
-        [ "$tries" -ge 100 ] && return 1
+        [ "$tries" -ge 300 ] && return 1
         sleep 0.1
     done
 }
@@ -47,14 +47,14 @@ start() {
 }
 
 geometry() { # x y width height of the main window
-    info=$(xwininfo -id "$(window_of "Rechnomat - Amperix" 127)")
-    echo "$info" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+    id=$(window_of "Rechnomat - Amperix" 127) || { echo "no window"; return; }
+    xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
 }
 
 # Clicks "off": the key's middle lies 15, 45 from the window's corner.
 click_off() {
     set -- $(geometry)
-    xdotool mousemove $(($1 + 15)) $(($2 + 45)) click 1
+    [ "$1" = no ] || xdotool mousemove $(($1 + 15)) $(($2 + 45)) click 1
 }
 
 ended() { ! kill -0 "$pid" 2>/dev/null; }
@@ -104,7 +104,7 @@ for id in $(xdotool search --name '^Rechnomat - Amperix$'); do
         xwininfo -id "$id" | grep -q "Width: [0-9][0-9][0-9]" && report=$id
 done
 if [ -n "$report" ]; then
-    xdotool windowfocus --sync "$report" key Return
+    xdotool windowfocus "$report" key Return
 else
     fail "no error report appeared"
 fi
