@@ -40,5 +40,6 @@ int main(int, char** argv)
     ui::TForm2 form2(&form1);
     form1.SetAboutDialog(form2);
     form1.show();
+    form1.activateWindow();  // also where no window manager activates it
     return QApplication::exec();
 }

@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPainter>
+#include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -12,6 +15,7 @@
 #include "ErrorReport.h"
 #include "Label.h"
 #include "LocaleSeparator.h"
+#include "NumberText.h"
 #include "Panel.h"
 #include "PushButton.h"
 #include "RoundRectRegion.h"
@@ -115,6 +119,13 @@ TForm1::TForm1(std::filesystem::path settingsFile) : settingsFile_(std::move(set
     move(211, 86);
     setFixedSize(187 + 2 * FrameWidth, 254 + 2 * FrameWidth + CaptionHeight);
     connect(qApp, &QApplication::focusChanged, this, [this] { UpdateDefaultFrames(); });
+    // Every key of the window passes the window system's window first, once,
+    // before the control with the focus.
+    create();
+    windowHandle()->installEventFilter(this);
+    Timer1 = new QTimer(this);
+    connect(Timer1, &QTimer::timeout, this, [this] { platform::RunReportingFailures([this] { Timer1Timer(); }); });
+    Timer1->start(1000);
 }
 
 void TForm1::CreateControls()
@@ -373,6 +384,93 @@ void TForm1::SpeedButton17Click(QAbstractButton*)
 {
     const platform::TStayOnTopPause pause;
     aboutDialog_->exec();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != windowHandle() || event->type() != QEvent::KeyPress)
+        return false;
+    bool usedUp = false;
+    platform::RunReportingFailures([&] { usedUp = RouteKey(static_cast<const QKeyEvent&>(*event)); });
+    return usedUp;
+}
+
+// One keystroke: Enter and Escape press their buttons and are used up;
+// every other key reaches FormKeyDown, then, if it types a character,
+// FormKeyPress, and then the control with the focus.
+bool TForm1::RouteKey(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    const bool plain = (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
+    if (plain && (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)) {
+        if (TButton* button = EnterButton()) {
+            button->click();
+            return true;
+        }
+    }
+    if (plain && event.key() == Qt::Key_Escape && CanTakeFocus(ButtonOff)) {
+        ButtonOff->click();
+        return true;
+    }
+    FormKeyDown(event.key(), modifiers);
+    const bool typesNoCharacter = (modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier);
+    if (!typesNoCharacter) {
+        for (const char32_t character : event.text().toUcs4())
+            FormKeyPress(character);
+    }
+    return false;
+}
+
+// The typed character is given to the hidden key SB as its caption, and SB
+// is the sender, as if its key had been clicked.
+void TForm1::FormKeyPress(char32_t Key)
+{
+    const char32_t DecSep = calculator_.Registers().DecSep;
+    auto press = [this](char32_t caption, Handler handler) {
+        SB->setText(QString::fromUcs4(&caption, 1));
+        (this->*handler)(SB);
+    };
+    if (Key == DecSep)
+        press(DecSep, &TForm1::ButtonDecSepClick);
+    else if (Key == U'*')
+        press(U'x', &TForm1::ButtonPlusClick);
+    else if (Key == U'+' || Key == U'-')
+        press(Key, &TForm1::ButtonPlusClick);
+    else if (Key == U'/')
+        press(DivisionSign, &TForm1::ButtonPlusClick);
+    else if (Key >= U'0' && Key <= U'9')
+        press(Key, &TForm1::Button0Click);
+}
+
+void TForm1::FormKeyDown(int Key, Qt::KeyboardModifiers Shift)
+{
+    // Alt with a digit key 1 to 4 of the main keyboard (not the keypad's).
+    static constexpr int PresetHeights[] = {39, 118, 138, 200};
+    if ((Shift & Qt::AltModifier) && !(Shift & Qt::KeypadModifier) && Key >= Qt::Key_1 && Key <= Qt::Key_4)
+        SetOuterHeight(PresetHeights[Key - Qt::Key_1]);
+    switch (Key) {
+    case Qt::Key_Backspace: ButtonBackClick(nullptr); break;
+    case Qt::Key_PageUp: ButtonPercentClick(nullptr); break;
+    case Qt::Key_PageDown: ButtonPlusMinusClick(nullptr); break;
+    case Qt::Key_End: ButtonMplusClick(nullptr); break;
+    case Qt::Key_Home: ButtonxMClick(nullptr); break;
+    case Qt::Key_Insert: ButtonRMClick(nullptr); break;
+    case Qt::Key_Delete: ButtonCClick(nullptr); break;
+    default: break;
+    }
+}
+
+void TForm1::Timer1Timer()
+{
+    if (CanTakeFocus(ButtonResult))
+        ButtonResult->setFocus();
+    const TRegisters& registers = calculator_.Registers();
+    Label1->SetCaption(QString::fromStdU32String(ValueToText(registers.PrevVal)));
+    Label2->SetCaption(QString::fromStdU32String(ValueToText(registers.LastVal)));
+    Label3->SetCaption(QString::fromUcs4(&registers.LAction, 1));
+    Label8->SetCaption(QString::fromStdU32String(ValueToText(registers.Memo)));
+    const std::string_view button = NameOf(registers.LButton);
+    Label10->SetCaption(QString::fromLatin1(button.data(), static_cast<qsizetype>(button.size())));
 }
 
 }  // namespace rechnomat::ui

@@ -9,6 +9,8 @@
 #include "IniFile.h"
 
 class QAbstractButton;
+class QKeyEvent;
+class QTimer;
 
 namespace rechnomat::ui {
 
@@ -81,6 +83,7 @@ public:
     TSpeedButton* SB = nullptr;
     TSpeedButton* SpeedButton17 = nullptr;
     TPanel* PanelMemo = nullptr;
+    QTimer* Timer1 = nullptr;
 
     // Start-up, while the window is hidden: the calculator, the window's
     // width and shape, then its stored position and height.
@@ -105,6 +108,16 @@ public:
     void ButtonPercentClick(QAbstractButton* Sender);
     void SpeedButton17Click(QAbstractButton* Sender);
 
+    // The keyboard: typed characters (the digits, the separator and the four
+    // operators), and the editing, memory and height keys. Neither uses up
+    // the key.
+    void FormKeyPress(char32_t Key);
+    void FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
+
+    // Once a second: the focus back to "=", the registers into the
+    // diagnostic rows.
+    void Timer1Timer();
+
     const TCalculator& Calculator() const { return calculator_; }
     QWidget* Client() const { return client_; }
     // The push button Enter is meant for, which carries the default-button
@@ -125,6 +138,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowDisplayText(const std::u32string& text) override;
@@ -140,6 +154,7 @@ private:
     void UpdateDefaultFrames();
     void ApplyShape();
     void KeepOnSomeScreen();
+    bool RouteKey(const QKeyEvent& event);
 
     std::filesystem::path settingsFile_;
     TForm2* aboutDialog_ = nullptr;

@@ -1,0 +1,263 @@
+#include <QTimer>
+#include <QtTest>
+
+#include "FormFixture.h"
+#include "Label.h"
+#include "Panel.h"
+#include "PushButton.h"
+#include "RoundRectRegion.h"
+
+namespace rechnomat::test {
+
+// The keyboard, with real key events through the window system's window;
+// the focus timer is stopped and ticked by hand.
+class TestKeyboard : public QObject {
+    Q_OBJECT
+
+private:
+    static void Key(const TFormFixture& f, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(f.Window(), key, modifiers);
+    }
+
+    // Types each character as the key that gives it; characters beyond
+    // ASCII come as a key event with that text.
+    static void Type(const TFormFixture& f, const QString& text) { Type(f.Window(), text); }
+
+    static void Type(QWindow* window, const QString& text)
+    {
+        for (const QChar character : text) {
+            if (character.unicode() < 128) {
+                QTest::keyClick(window, static_cast<char>(character.unicode()));
+            } else {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+                QCoreApplication::sendEvent(window, &press);
+            }
+        }
+    }
+
+    static void ShowAndStopTheTimer(const TFormFixture& f) { f.form1->Timer1->stop(); }
+
+private slots:
+    void typedCharactersReachTheirKeys_data()
+    {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("display");
+        QTest::newRow("comma separator") << "," << "1,5" << "1,5";
+        QTest::newRow("point does nothing with a comma") << "," << "1.5" << "15";
+        QTest::newRow("point separator") << "." << "1.5" << "1.5";
+        QTest::newRow("comma does nothing with a point") << "." << "1,5" << "15";
+        QTest::newRow("star multiplies") << "," << "2*3*" << "6";
+        QTest::newRow("slash divides") << "," << "7/2/" << "3,5";
+        QTest::newRow("plus and minus") << "," << "9+4-" << "13";
+        QTest::newRow("unmapped characters") << "," << "5x÷=%cC" << "5";
+    }
+
+    void typedCharactersReachTheirKeys()
+    {
+        QFETCH(QString, separator);
+        QFETCH(QString, typed);
+        QFETCH(QString, display);
+        TFormFixture f(separator.toUcs4().front());
+        Type(f, typed);
+        QCOMPARE(f.Display(), display);
+    }
+
+    void typedOperatorsStoreTheKeysCharacters()
+    {
+        TFormFixture f;
+        Type(f, QStringLiteral("2*"));
+        QCOMPARE(f.form1->Calculator().Registers().LAction, U'x');
+        QCOMPARE(f.form1->SB->text(), QStringLiteral("x"));
+        Type(f, QStringLiteral("3/"));
+        QCOMPARE(f.form1->Calculator().Registers().LAction, DivisionSign);
+        Key(f, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(f.Display(), QStringLiteral("2"));
+    }
+
+    void editingKeysActWhateverModifiersAreHeld()
+    {
+        TFormFixture f;
+        Type(f, QStringLiteral("123"));
+        Key(f, Qt::Key_Backspace);
+        QCOMPARE(f.Display(), QStringLiteral("12"));
+        Key(f, Qt::Key_Backspace, Qt::AltModifier);
+        QCOMPARE(f.Display(), QStringLiteral("1"));
+        Key(f, Qt::Key_PageDown);
+        QCOMPARE(f.Display(), QStringLiteral("-1"));
+        Key(f, Qt::Key_Home, Qt::AltModifier);
+        QCOMPARE(f.form1->PanelMemo->isVisible(), true);
+        Key(f, Qt::Key_End, Qt::ShiftModifier);
+        Key(f, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(f.Display(), QStringLiteral("0"));
+        Key(f, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(f.Display(), QStringLiteral("-2"));
+        Type(f, QStringLiteral("+5"));
+        Key(f, Qt::Key_PageUp);
+        QCOMPARE(f.Display(), QStringLiteral("-2,1"));
+    }
+
+    // With Num Lock off the keypad's keys are the keys they stand for.
+    void keypadNavigationKeysCount()
+    {
+        TFormFixture f;
+        Type(f, QStringLiteral("7"));
+        Key(f, Qt::Key_Home, Qt::KeypadModifier);
+        Key(f, Qt::Key_Delete, Qt::KeypadModifier);
+        QCOMPARE(f.Display(), QStringLiteral("0"));
+        Key(f, Qt::Key_Insert, Qt::KeypadModifier);
+        QCOMPARE(f.Display(), QStringLiteral("7"));
+    }
+
+    void altWithOneToFourSetsTheHeightAndShape()
+    {
+        TFormFixture f;
+        const int heights[] = {39, 118, 138, 200};
+        for (int i = 0; i < 4; ++i) {
+            Key(f, static_cast<Qt::Key>(Qt::Key_1 + i), Qt::AltModifier);
+            QCOMPARE(f.form1->height(), heights[i]);
+            QCOMPARE(f.form1->width(), 127);
+            QCOMPARE(f.form1->mask(), platform::CreateRoundRectRegion(127, heights[i], 15, 15));
+        }
+        QCOMPARE(f.Display(), QStringLiteral("0"));  // no digit typed
+        Key(f, Qt::Key_5, Qt::AltModifier);
+        Key(f, Qt::Key_1, Qt::AltModifier | Qt::KeypadModifier);
+        Key(f, Qt::Key_2);
+        QCOMPARE(f.form1->height(), 200);
+        QCOMPARE(f.Display(), QStringLiteral("2"));
+    }
+
+    void enterGoesToTheFocusedPushButtonUntilTheTick()
+    {
+        TFormFixture f;
+        ShowAndStopTheTimer(f);
+        Type(f, QStringLiteral("1+2"));
+        f.Click(f.form1->Button10);
+        Type(f, QStringLiteral("5"));
+        Key(f, Qt::Key_Return);
+        QCOMPARE(f.Display(), QStringLiteral("0"));  // "C" again
+        f.form1->Timer1Timer();
+        QVERIFY(f.form1->ButtonResult->hasFocus());
+        Type(f, QStringLiteral("5+5"));
+        Key(f, Qt::Key_Return);
+        QCOMPARE(f.Display(), QStringLiteral("10"));
+        Key(f, Qt::Key_Space);
+        QCOMPARE(f.Display(), QStringLiteral("15"));
+    }
+
+    void modifiedEnterAndEscapeDoNothing()
+    {
+        TFormFixture f;
+        Type(f, QStringLiteral("2+3"));
+        for (auto modifier : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
+            Key(f, Qt::Key_Return, modifier);
+            Key(f, Qt::Key_Escape, modifier);
+        }
+        QCOMPARE(f.Display(), QStringLiteral("3"));
+        QVERIFY(f.form1->isVisible());
+    }
+
+    void theErrorStateTakesEnterAndSpaceUntilDelete()
+    {
+        TFormFixture f;
+        ShowAndStopTheTimer(f);
+        Type(f, QStringLiteral("5/0"));
+        Key(f, Qt::Key_Return);
+        QCOMPARE(f.Display(), QStringLiteral("ERROR - OVERFLOW"));
+        QVERIFY(!f.form1->ButtonResult->hasFocus());
+        Key(f, Qt::Key_Return);
+        Key(f, Qt::Key_Space);
+        f.form1->Timer1Timer();
+        QVERIFY2(!f.form1->ButtonResult->hasFocus(), "the tick leaves the focus alone while locked");
+        QCOMPARE(f.Display(), QStringLiteral("ERROR - OVERFLOW"));
+        Type(f, QStringLiteral("7"));
+        QCOMPARE(f.Display(), QStringLiteral("ERROR - OVERFLOW7"));
+        Key(f, Qt::Key_Delete);
+        QCOMPARE(f.Display(), QStringLiteral("0"));
+        Type(f, QStringLiteral("2+2"));
+        Key(f, Qt::Key_Return);
+        QCOMPARE(f.Display(), QStringLiteral("4"));
+    }
+
+    void escapeClosesThroughTheClosePath()
+    {
+        TFormFixture f;
+        Key(f, Qt::Key_4, Qt::AltModifier);
+        Key(f, Qt::Key_Escape);
+        QVERIFY(!f.form1->isVisible());
+        QCOMPARE(TTempFolder::Read(f.SettingsFile()), std::string("[Window]\r\nLeft=100\r\nTop=0\r\nHeight=200\r\n"));
+    }
+
+    void aHeldKeyRepeats()
+    {
+        TFormFixture f;
+        Type(f, QStringLiteral("2+3"));
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), i > 0);
+            QCoreApplication::sendEvent(f.Window(), &repeat);
+        }
+        QCOMPARE(f.Display(), QStringLiteral("11"));
+        for (int i = 0; i < 20; ++i) {
+            QKeyEvent repeat(QEvent::KeyPress, Qt::Key_9, Qt::NoModifier, QStringLiteral("9"), i > 0);
+            QCoreApplication::sendEvent(f.Window(), &repeat);
+        }
+        QCOMPARE(f.Display(), QString(18, u'9'));
+    }
+
+    void tabAndArrowsLeaveTheFocusOnResult()
+    {
+        TFormFixture f;
+        ShowAndStopTheTimer(f);
+        f.form1->Timer1Timer();
+        for (auto key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}) {
+            Key(f, key);
+            QVERIFY(f.form1->ButtonResult->hasFocus());
+        }
+        QCOMPARE(f.Display(), QStringLiteral("0"));
+    }
+
+    void theTickShowsTheRegisters()
+    {
+        TFormFixture f;
+        ShowAndStopTheTimer(f);
+        QCOMPARE(f.form1->Label10->Caption(), QStringLiteral("Num"));
+        QCOMPARE(f.form1->Label3->Caption(), QStringLiteral(" "));
+        Type(f, QStringLiteral("12+"));
+        f.form1->Timer1Timer();
+        QCOMPARE(f.form1->Label1->Caption(), QStringLiteral("12"));
+        QCOMPARE(f.form1->Label2->Caption(), QStringLiteral("12"));
+        QCOMPARE(f.form1->Label3->Caption(), QStringLiteral("+"));
+        QCOMPARE(f.form1->Label8->Caption(), QStringLiteral("0"));
+        QCOMPARE(f.form1->Label10->Caption(), QStringLiteral("lbAction"));
+        QCOMPARE(f.Display(), QStringLiteral("12"));
+        QCOMPARE(f.form1->Timer1->interval(), 1000);
+    }
+
+    void keysGoToTheAboutDialogAlone()
+    {
+        TFormFixture f;
+        QTimer::singleShot(0, [&] {
+            QWindow* dialog = f.form2->windowHandle();
+            Type(dialog, QStringLiteral("123"));
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        f.Click(f.Key(QStringLiteral("o...")));
+        QCOMPARE(f.Display(), QStringLiteral("0"));
+        QVERIFY(f.form1->isVisible());
+    }
+};
+
+}  // namespace rechnomat::test
+
+#include "KeyboardTest.moc"
+
+namespace rechnomat::test {
+
+int RunKeyboardTests(int argc, char** argv)
+{
+    TestKeyboard tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+}  // namespace rechnomat::test
