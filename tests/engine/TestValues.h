@@ -1,10 +1,9 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <string_view>
 
+#include "CaseName.h"
 #include "ExtendedFormat.h"
 #include "Utf8.h"
 
@@ -26,15 +25,6 @@ inline std::u32string U32(std::string_view utf8)
 {
     return FromUtf8(utf8).value();
 }
-
-// Names a parameterised case after its table row's `name`.
-struct CaseName {
-    template <typename Row>
-    std::string operator()(const testing::TestParamInfo<Row>& row) const
-    {
-        return row.param.name;
-    }
-};
 
 inline constexpr std::string_view Largest = "7FFEFFFFFFFFFFFFFFFF";
 inline constexpr std::string_view SmallestNormal = "00018000000000000000";

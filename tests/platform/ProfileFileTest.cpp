@@ -6,6 +6,7 @@
 
 #include <csignal>
 
+#include "CaseName.h"
 #include "ProfileFile.h"
 #include "TempFolder.h"
 
@@ -59,8 +60,7 @@ const ReadCase Reads[] = {
     {"SectionMissing", "[Other]\r\nLeft=1\r\n", "Left", "DEF"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, ProfileReads, testing::ValuesIn(Reads),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, ProfileReads, testing::ValuesIn(Reads), test::CaseName());
 
 TEST(ProfileRead, DefaultsAndTheLengthLimit)
 {
@@ -114,8 +114,7 @@ const WriteCase Writes[] = {
     {"ValueWrittenAsGiven", "", "Left", " 120 ", "[Window]\r\nLeft= 120 \r\n"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, ProfileWrites, testing::ValuesIn(Writes),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, ProfileWrites, testing::ValuesIn(Writes), test::CaseName());
 
 TEST(ProfileWrite, ANewFileHoldsTheKeysInTheirOrder)
 {
