@@ -9,6 +9,7 @@
 #include "LocaleSeparator.h"
 #include "ProgramFolder.h"
 #include "ProgramIcon.h"
+#include "SettingsLocation.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -35,7 +36,7 @@ int main(int, char** argv)
     ui::UseClassicLook(application);
     application.setWindowIcon(ui::ProgramIcon());
 
-    ui::TForm1 form1(platform::ProgramFolder() / "Rechnomat.ini");
+    ui::TForm1 form1(platform::SettingsLocation(platform::ProgramFolder(), "Rechnomat.ini"));
     platform::RunReportingFailures([&] { form1.FormCreate(); });
     ui::TForm2 form2(&form1);
     form1.SetAboutDialog(form2);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "FileContents.h"
 #include "ProfileFile.h"
 
 namespace rechnomat::platform {
@@ -62,13 +63,25 @@ std::optional<std::int32_t> ParseSettingsInteger(std::string_view text)
 
 int TIniFile::ReadInteger(std::string_view section, std::string_view key, int defaultValue) const
 {
-    return ParseSettingsInteger(ReadProfileString(section, key, "", fileName_)).value_or(defaultValue);
+    return ParseSettingsInteger(ReadProfileString(section, key, "", location_.read)).value_or(defaultValue);
 }
 
 void TIniFile::WriteInteger(std::string_view section, std::string_view key, int value) const
 {
-    if (!WriteProfileString(section, key, std::to_string(value), fileName_))
-        throw ESettingsWriteError(fileName_);
+    if (!PrepareWrite() || !WriteProfileString(section, key, std::to_string(value), location_.write))
+        throw ESettingsWriteError(location_.write);
+}
+
+// A settings file written apart from where it was read (the user's store)
+// starts as a copy of the file read, in a folder made for it.
+bool TIniFile::PrepareWrite() const
+{
+    std::error_code error;
+    if (location_.write == location_.read || std::filesystem::exists(location_.write, error))
+        return true;
+    std::filesystem::create_directories(location_.write.parent_path(), error);
+    const std::optional<std::string> original = ReadFileContents(location_.read);
+    return !original || ReplaceFileContents(location_.write, *original);
 }
 
 }  // namespace rechnomat::platform

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "SettingsLocation.h"
+
 namespace rechnomat::platform {
 
 // A settings value that could not be written; the message names the file.
@@ -14,23 +16,26 @@ public:
     explicit ESettingsWriteError(const std::filesystem::path& file);
 };
 
-// Integer settings in a settings file. It holds only the file's path:
+// Integer settings in a settings file. It holds only where the file is:
 // every read and write is one call of the profile functions.
 class TIniFile {
 public:
-    explicit TIniFile(std::filesystem::path fileName) : fileName_(std::move(fileName)) {}
+    explicit TIniFile(TSettingsLocation location) : location_(std::move(location)) {}
 
-    const std::filesystem::path& FileName() const { return fileName_; }
+    const TSettingsLocation& Location() const { return location_; }
 
     // The value, or the default when the file, section or key is missing
     // or the text is no integer (see ParseSettingsInteger).
     int ReadInteger(std::string_view section, std::string_view key, int defaultValue) const;
 
     // Writes the value in decimal; throws ESettingsWriteError when it fails.
+    // A file written apart from where it was read starts as a copy of it.
     void WriteInteger(std::string_view section, std::string_view key, int value) const;
 
 private:
-    std::filesystem::path fileName_;
+    bool PrepareWrite() const;
+
+    TSettingsLocation location_;
 };
 
 // The integer a settings text stands for: spaces, then "$" or "0x" and up to

@@ -103,7 +103,7 @@ char32_t FirstCharacter(const QAbstractButton* Sender)
 
 }  // namespace
 
-TForm1::TForm1(std::filesystem::path settingsFile) : settingsFile_(std::move(settingsFile))
+TForm1::TForm1(platform::TSettingsLocation settings) : settings_(std::move(settings))
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setWindowTitle(QGuiApplication::applicationDisplayName());
@@ -204,7 +204,7 @@ void TForm1::FormCreate()
     setFixedWidth(OuterWidth);
     ApplyShape();
     calculator_.ButtonCClick();
-    IniFile = std::make_unique<platform::TIniFile>(settingsFile_);
+    IniFile = std::make_unique<platform::TIniFile>(settings_);
     move(IniFile->ReadInteger("Window", "Left", DefaultLeft), y());
     move(x(), IniFile->ReadInteger("Window", "Top", DefaultTop));
     SetOuterHeight(IniFile->ReadInteger("Window", "Height", DefaultHeight));

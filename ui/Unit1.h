@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-#include <filesystem>
 #include <memory>
 
 #include "Calculator.h"
@@ -36,8 +35,8 @@ public:
     static constexpr int DefaultLeft = 100;
     static constexpr int DefaultTop = 0;
 
-    // `settingsFile`: where the window's place is kept (Rechnomat.ini).
-    explicit TForm1(std::filesystem::path settingsFile);
+    // `settings`: where the window's place is kept (Rechnomat.ini).
+    explicit TForm1(platform::TSettingsLocation settings);
 
     // The About dialog, created after the main window.
     void SetAboutDialog(TForm2& aboutDialog) { aboutDialog_ = &aboutDialog; }
@@ -156,7 +155,7 @@ private:
     void KeepOnSomeScreen();
     bool RouteKey(const QKeyEvent& event);
 
-    std::filesystem::path settingsFile_;
+    platform::TSettingsLocation settings_;
     TForm2* aboutDialog_ = nullptr;
     TCalculator calculator_{*this};
     TCaptionBar* captionBar_ = nullptr;

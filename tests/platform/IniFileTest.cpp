@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "IniFile.h"
 #include "TempFolder.h"
 
@@ -45,6 +49,39 @@ TEST(IniFile, WritesDecimalIntegersAndReportsFailure)
         FAIL() << "no ESettingsWriteError";
     } catch (const ESettingsWriteError& error) {
         EXPECT_EQ(std::string(error.what()), "Unable to write to " + (folder / "blocked.ini").string());
+    }
+}
+
+// A program in a folder the user cannot write keeps its settings in the
+// user's store, which starts as a copy of the file beside it.
+TEST(SettingsLocation, TheUsersStoreStartsFromTheFileBesideTheProgram)
+{
+    TTempFolder folder;
+    std::filesystem::create_directory(folder / "bin");
+    TTempFolder::Write(folder / "bin" / "Rechnomat.ini", "; shipped\r\n[Window]\r\nLeft=7\r\n");
+    setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+    const TSettingsLocation first = UserStoreLocation(folder / "bin", "Rechnomat.ini");
+    EXPECT_EQ(first.read, folder / "bin" / "Rechnomat.ini");
+    EXPECT_EQ(first.write, folder / "config" / "rechnomat" / "Rechnomat.ini");
+    const TIniFile ini(first);
+    EXPECT_EQ(ini.ReadInteger("Window", "Left", 100), 7);
+    ini.WriteInteger("Window", "Top", 5);
+    EXPECT_EQ(TTempFolder::Read(first.write), "; shipped\r\n[Window]\r\nLeft=7\r\nTop=5\r\n");
+    EXPECT_EQ(UserStoreLocation(folder / "bin", "Rechnomat.ini").read, first.write) << "read from the store once it exists";
+    EXPECT_EQ(TTempFolder::Read(folder / "bin" / "Rechnomat.ini"), "; shipped\r\n[Window]\r\nLeft=7\r\n");
+    unsetenv("XDG_CONFIG_HOME");
+}
+
+TEST(SettingsLocation, StaysBesideAProgramInAWritableFolder)
+{
+    TTempFolder folder;
+    const TSettingsLocation location = SettingsLocation(folder.Path(), "Rechnomat.ini");
+    EXPECT_EQ(location.read, folder / "Rechnomat.ini");
+    EXPECT_EQ(location.write, folder / "Rechnomat.ini");
+    if (::geteuid() != 0) {
+        std::filesystem::permissions(folder.Path(), std::filesystem::perms(0555));
+        EXPECT_NE(SettingsLocation(folder.Path(), "Rechnomat.ini").write, folder / "Rechnomat.ini");
+        std::filesystem::permissions(folder.Path(), std::filesystem::perms(0755));
     }
 }
 
