@@ -1,6 +1,8 @@
 #!/bin/sh
 # Installs the Debian packages that building, testing and running Rechnomat
-# need, when they are missing; as root, or through sudo.
+# need, when they are missing; as root, or through sudo. Packages given as
+# arguments are installed as well.
+#   tools/install-deps.sh [PACKAGE...]
 set -eu
 
 # Building and testing: the compiler, CMake, Ninja, GoogleTest, Google
@@ -11,7 +13,7 @@ set -eu
 # Arial) and the bitmap MS Sans Serif of the Wine fonts.
 packages="g++ cmake ninja-build libgtest-dev libbenchmark-dev locales xvfb xauth xdotool x11-utils
           dpkg-dev file desktop-file-utils appstream libx11-dev libxext-dev libxdamage-dev x11-apps
-          qt6-base-dev fonts-liberation fonts-wine"
+          qt6-base-dev fonts-liberation fonts-wine $*"
 
 missing=""
 for package in $packages; do
