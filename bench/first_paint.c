@@ -5,7 +5,7 @@
  * running, for the caller to measure and end.
  *   first_paint PROGRAM [ARGUMENT...] */
 
-#define _POSIX_C_SOURCE 200809L
+#define _DEFAULT_SOURCE
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <X11/extensions/Xfixes.h>
@@ -44,7 +44,12 @@ int main(int argc, char** argv)
         fprintf(stderr, "usage: first_paint PROGRAM [ARGUMENT...]\n");
         return 2;
     }
+    /* The X server may still be starting when a script runs this. */
     Display* display = XOpenDisplay(NULL);
+    for (int tries = 0; display == NULL && tries < 50; ++tries) {
+        usleep(100000);
+        display = XOpenDisplay(NULL);
+    }
     int damageEvent = 0;
     int damageError = 0;
     if (display == NULL || !XDamageQueryExtension(display, &damageEvent, &damageError)) {
