@@ -9,6 +9,7 @@
 #include "LocaleSeparator.h"
 #include "ProgramFolder.h"
 #include "ProgramIcon.h"
+#include "SessionBus.h"
 #include "SettingsLocation.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -24,13 +25,16 @@ int main(int, char** argv)
     // the user chose a platform.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+    platform::KeepSessionBusFromAutolaunching();
     ui::UseProgramFontConfiguration(QString::fromStdString(platform::ProgramFolder().string()));
     // The calculator has its own fixed look; the desktop's palette and
     // fonts would only cost start-up time.
     QApplication::setDesktopSettingsAware(false);
+    std::jthread fontConfiguration = ui::PrepareFontConfiguration();
 
     int argumentCount = 1;  // the command line is not read
     platform::TApplication application(argumentCount, argv);
+    fontConfiguration.join();
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Rechnomat - Amperix"));
     ui::LoadInterfaceFonts();
     ui::UseClassicLook(application);
