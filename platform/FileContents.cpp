@@ -5,35 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
+
+#include "Descriptor.h"
+#include "TemporaryFiles.h"
 
 namespace rechnomat::platform {
 
 namespace {
-
-// Closes a descriptor when it goes out of scope.
-class TDescriptor {
-public:
-    explicit TDescriptor(int descriptor) : descriptor_(descriptor) {}
-    ~TDescriptor()
-    {
-        if (descriptor_ >= 0)
-            ::close(descriptor_);
-    }
-    TDescriptor(const TDescriptor&) = delete;
-    TDescriptor& operator=(const TDescriptor&) = delete;
-
-    int Get() const { return descriptor_; }
-    bool Close()
-    {
-        const int descriptor = descriptor_;
-        descriptor_ = -1;
-        return ::close(descriptor) == 0;
-    }
-
-private:
-    int descriptor_;
-};
 
 bool WriteAll(int descriptor, std::string_view bytes)
 {
@@ -72,14 +50,17 @@ std::optional<mode_t> WritableMode(const std::filesystem::path& file)
     struct stat status {};
     if (::stat(file.c_str(), &status) != 0)
         return errno == ENOENT ? std::optional<mode_t>(NewFileMode()) : std::nullopt;
-    TDescriptor check(::open(file.c_str(), O_WRONLY | O_CLOEXEC));
-    if (check.Get() < 0 || !S_ISREG(status.st_mode))
+    if (!S_ISREG(status.st_mode))
+        return std::nullopt;
+    TDescriptor check(::open(file.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+    if (check.Get() < 0)
         return std::nullopt;
     return status.st_mode & 07777;
 }
 
-void SyncFolder(const std::filesystem::path& folder)
+void SyncFolder(const std::filesystem::path& file)
 {
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
     TDescriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (descriptor.Get() >= 0)
         ::fsync(descriptor.Get());
@@ -89,11 +70,14 @@ void SyncFolder(const std::filesystem::path& folder)
 
 std::optional<std::string> ReadFileContents(const std::filesystem::path& file)
 {
-    TDescriptor descriptor(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (descriptor.Get() < 0)
+    // Not blocking on the open, and only a regular file: a pipe or a device
+    // in the file's place would hang the reader or never end.
+    TDescriptor descriptor(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (descriptor.Get() < 0 || ::fstat(descriptor.Get(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
     std::string bytes;
-    char buffer[4096];
+    char buffer[65536];
     for (;;) {
         const ssize_t count = ::read(descriptor.Get(), buffer, sizeof buffer);
         if (count < 0 && errno == EINTR)
@@ -112,19 +96,19 @@ bool ReplaceFileContents(const std::filesystem::path& file, std::string_view byt
     const std::optional<mode_t> mode = WritableMode(target);
     if (!mode)
         return false;
-    const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    TDescriptor descriptor(::mkstemp(temporary.data()));
-    if (descriptor.Get() < 0)
+    RemoveAbandonedTemporaryFiles(target);
+    std::optional<TTemporaryFile> temporary = CreateTemporaryFile(target);
+    if (!temporary)
         return false;
-    const bool written = WriteAll(descriptor.Get(), bytes) && ::fchmod(descriptor.Get(), *mode) == 0 &&
-                         ::fsync(descriptor.Get()) == 0 && descriptor.Close() &&
-                         ::rename(temporary.c_str(), target.c_str()) == 0;
+    // The lock stays until after the rename, so no clean-up takes the file.
+    const int descriptor = temporary->descriptor.Get();
+    const bool written = WriteAll(descriptor, bytes) && ::fchmod(descriptor, *mode) == 0 &&
+                         ::fsync(descriptor) == 0 && ::rename(temporary->path.c_str(), target.c_str()) == 0;
     if (!written) {
-        ::unlink(temporary.c_str());
+        ::unlink(temporary->path.c_str());
         return false;
     }
-    SyncFolder(folder);
+    SyncFolder(target);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "IniFile.h"
 
 #include <string>
+#include <vector>
 
 #include "FileContents.h"
 #include "ProfileFile.h"
@@ -66,9 +67,12 @@ int TIniFile::ReadInteger(std::string_view section, std::string_view key, int de
     return ParseSettingsInteger(ReadProfileString(section, key, "", location_.read)).value_or(defaultValue);
 }
 
-void TIniFile::WriteInteger(std::string_view section, std::string_view key, int value) const
+void TIniFile::WriteIntegers(std::string_view section, std::initializer_list<TEntry> entries) const
 {
-    if (!PrepareWrite() || !WriteProfileString(section, key, std::to_string(value), location_.write))
+    std::vector<TProfileEntry> texts;
+    for (const TEntry& entry : entries)
+        texts.push_back({entry.key, std::to_string(entry.value)});
+    if (!PrepareWrite() || !WriteProfileStrings(section, texts, location_.write))
         throw ESettingsWriteError(location_.write);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -28,9 +29,15 @@ public:
     // or the text is no integer (see ParseSettingsInteger).
     int ReadInteger(std::string_view section, std::string_view key, int defaultValue) const;
 
-    // Writes the value in decimal; throws ESettingsWriteError when it fails.
-    // A file written apart from where it was read starts as a copy of it.
-    void WriteInteger(std::string_view section, std::string_view key, int value) const;
+    struct TEntry {
+        std::string_view key;
+        int value;
+    };
+
+    // Writes the values in decimal, all in one replacement of the file, so
+    // that it holds all of them or none; throws ESettingsWriteError when it
+    // fails. A file written apart from where it was read starts as a copy of it.
+    void WriteIntegers(std::string_view section, std::initializer_list<TEntry> entries) const;
 
 private:
     bool PrepareWrite() const;

@@ -28,12 +28,23 @@ std::string ReadProfileString(std::string_view section, std::string_view key, st
 bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value,
                         const std::filesystem::path& file)
 {
-    const std::optional<std::string> bytes = ReadFileContents(file);
+    const TProfileEntry entry{key, std::string(value)};
+    return WriteProfileStrings(section, {&entry, 1}, file);
+}
+
+bool WriteProfileStrings(std::string_view section, std::span<const TProfileEntry> entries,
+                         const std::filesystem::path& file)
+{
+    std::optional<std::string> bytes = ReadFileContents(file);
     std::error_code error;
     if (!bytes && std::filesystem::exists(file, error))
         return false;  // there, but unreadable: writing would lose what it holds
-    const std::optional<std::string> edited = TProfileText(bytes.value_or("")).WithValue(section, key, value);
-    return edited && ReplaceFileContents(file, *edited);
+    for (const TProfileEntry& entry : entries) {
+        bytes = TProfileText(bytes.value_or("")).WithValue(section, entry.key, entry.value);
+        if (!bytes)
+            return false;
+    }
+    return ReplaceFileContents(file, bytes.value_or(""));
 }
 
 }  // namespace rechnomat::platform

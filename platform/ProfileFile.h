@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,8 +28,21 @@ std::string ReadProfileString(std::string_view section, std::string_view key, st
 // The file is replaced through a temporary file in its folder, so a crash
 // leaves the old or the new file, never a part. False, with the file
 // untouched, when it cannot be written or the names or value would break
-// the format (line breaks, "]" in a section, "=" in a key).
+// the format (line breaks, "]" in a section, "=" in a key, a tab at either
+// end of a name, which would keep the key from being read back).
 bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value,
                         const std::filesystem::path& file);
+
+struct TProfileEntry {
+    std::string_view key;
+    std::string value;
+};
+
+// Sets several keys of one section in one replacement of the file: the
+// bytes are those of writing them one after the other, but the file is
+// never left with only some of them. False, with the file untouched, where
+// any one of the writes would fail.
+bool WriteProfileStrings(std::string_view section, std::span<const TProfileEntry> entries,
+                         const std::filesystem::path& file);
 
 }  // namespace rechnomat::platform

@@ -226,9 +226,7 @@ void TForm1::FormClose()
 {
     if (!IniFile)
         return;  // the close has already stored the place
-    IniFile->WriteInteger("Window", "Left", x());
-    IniFile->WriteInteger("Window", "Top", y());
-    IniFile->WriteInteger("Window", "Height", height());
+    IniFile->WriteIntegers("Window", {{"Left", x()}, {"Top", y()}, {"Height", height()}});
     IniFile.reset();
 }
 

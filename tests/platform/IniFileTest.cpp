@@ -39,13 +39,15 @@ TEST(IniFile, WritesDecimalIntegersAndReportsFailure)
 {
     TTempFolder folder;
     const TIniFile ini(folder / "Rechnomat.ini");
-    ini.WriteInteger("Window", "Left", -40);
-    ini.WriteInteger("Window", "Top", 0);
+    ini.WriteIntegers("Window", {{"Left", -40}, {"Top", 0}});
     EXPECT_EQ(TTempFolder::Read(folder / "Rechnomat.ini"), "[Window]\r\nLeft=-40\r\nTop=0\r\n");
+    ini.WriteIntegers("Window", {{"Top", 2147483647}, {"Height", -2147483648}});
+    EXPECT_EQ(TTempFolder::Read(folder / "Rechnomat.ini"),
+              "[Window]\r\nLeft=-40\r\nTop=2147483647\r\nHeight=-2147483648\r\n");
 
     std::filesystem::create_directory(folder / "blocked.ini");
     try {
-        TIniFile(folder / "blocked.ini").WriteInteger("Window", "Left", 1);
+        TIniFile(folder / "blocked.ini").WriteIntegers("Window", {{"Left", 1}});
         FAIL() << "no ESettingsWriteError";
     } catch (const ESettingsWriteError& error) {
         EXPECT_EQ(std::string(error.what()), "Unable to write to " + (folder / "blocked.ini").string());
@@ -65,7 +67,7 @@ TEST(SettingsLocation, TheUsersStoreStartsFromTheFileBesideTheProgram)
     EXPECT_EQ(first.write, folder / "config" / "rechnomat" / "Rechnomat.ini");
     const TIniFile ini(first);
     EXPECT_EQ(ini.ReadInteger("Window", "Left", 100), 7);
-    ini.WriteInteger("Window", "Top", 5);
+    ini.WriteIntegers("Window", {{"Top", 5}});
     EXPECT_EQ(TTempFolder::Read(first.write), "; shipped\r\n[Window]\r\nLeft=7\r\nTop=5\r\n");
     EXPECT_EQ(UserStoreLocation(folder / "bin", "Rechnomat.ini").read, first.write) << "read from the store once it exists";
     EXPECT_EQ(TTempFolder::Read(folder / "bin" / "Rechnomat.ini"), "; shipped\r\n[Window]\r\nLeft=7\r\n");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -135,6 +137,9 @@ TEST(ProfileWrite, RefusesWhatWouldBreakTheFileAndLeavesItAlone)
     EXPECT_FALSE(WriteProfileString("Window", "Le=ft", "1", folder / "a.ini"));
     EXPECT_FALSE(WriteProfileString("Window", ";Left", "1", folder / "a.ini"));
     EXPECT_FALSE(WriteProfileString("Window", "  ", "1", folder / "a.ini"));
+    EXPECT_FALSE(WriteProfileString("Window", "\tLeft", "1", folder / "a.ini")) << "would read as Left";
+    EXPECT_FALSE(WriteProfileString("Window\t", "Left", "1", folder / "a.ini")) << "would read as Window";
+    EXPECT_FALSE(WriteProfileString("Window", "\t;Left", "1", folder / "a.ini")) << "would be a comment";
     EXPECT_EQ(TTempFolder::Read(folder / "a.ini"), before);
 
     TTempFolder::Write(folder / "utf16.ini", "\xFF\xFE[\0"s);
@@ -190,6 +195,53 @@ TEST(ProfileWrite, KeepsLinksAndPermissions)
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.ini"));
     EXPECT_EQ(TTempFolder::Read(folder / "real.ini"), "[Window]\r\nLeft=3\r\n");
     EXPECT_EQ(std::filesystem::status(folder / "real.ini").permissions(), std::filesystem::perms(0640));
+}
+
+// A pipe, a device or a folder in the file's place reads as no file: the
+// reader neither waits for a writer nor reads forever.
+TEST(ProfileRead, TakesOnlyARegularFile)
+{
+    TTempFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "pipe.ini").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder / "zero.ini");
+    std::filesystem::create_directory(folder / "folder.ini");
+    for (const char* name : {"pipe.ini", "zero.ini", "folder.ini"}) {
+        EXPECT_EQ(ReadProfileString("Window", "Left", "100", folder / name), "100") << name;
+        EXPECT_FALSE(WriteProfileString("Window", "Left", "1", folder / name)) << name;
+    }
+}
+
+TEST(ProfileWrite, SetsSeveralKeysAllOrNone)
+{
+    TTempFolder folder;
+    const std::string before = "; mine\r\n[Window]\r\nTop = 7\r\n";
+    TTempFolder::Write(folder / "a.ini", before);
+    const TProfileEntry broken[] = {{"Left", "1"}, {"Top", "2\r\n"}};
+    EXPECT_FALSE(WriteProfileStrings("Window", broken, folder / "a.ini"));
+    EXPECT_EQ(TTempFolder::Read(folder / "a.ini"), before);
+    const TProfileEntry entries[] = {{"Left", "1"}, {"Top", "2"}, {"Height", "3"}};
+    ASSERT_TRUE(WriteProfileStrings("Window", entries, folder / "a.ini"));
+    EXPECT_EQ(TTempFolder::Read(folder / "a.ini"), "; mine\r\n[Window]\r\nTop=2\r\nLeft=1\r\nHeight=3\r\n");
+}
+
+// A write killed before its rename leaves its temporary file; the next
+// write removes it, but not the one a living write still holds.
+TEST(ProfileWrite, RemovesTheTemporaryFilesOfDeadWrites)
+{
+    TTempFolder folder;
+    TTempFolder::Write(folder / ".a.ini.Dead01", "[Window]\r\nLeft=");
+    TTempFolder::Write(folder / ".a.ini.Alive1", "[Window]\r\n");
+    TTempFolder::Write(folder / ".a.ini.notours", "x");
+    TTempFolder::Write(folder / ".b.ini.Dead02", "x");
+    const int alive = ::open((folder / ".a.ini.Alive1").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(alive, LOCK_EX), 0);
+    ASSERT_TRUE(WriteProfileString("Window", "Left", "1", folder / "a.ini"));
+    ::close(alive);
+    EXPECT_FALSE(std::filesystem::exists(folder / ".a.ini.Dead01"));
+    EXPECT_TRUE(std::filesystem::exists(folder / ".a.ini.Alive1"));
+    EXPECT_TRUE(std::filesystem::exists(folder / ".a.ini.notours"));
+    EXPECT_TRUE(std::filesystem::exists(folder / ".b.ini.Dead02"));
+    EXPECT_EQ(TTempFolder::Read(folder / "a.ini"), "[Window]\r\nLeft=1\r\n");
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <unistd.h>
+
+namespace rechnomat::platform {
+
+// Closes a file descriptor when it goes out of scope.
+class TDescriptor {
+public:
+    explicit TDescriptor(int descriptor = -1) : descriptor_(descriptor) {}
+    ~TDescriptor()
+    {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+    }
+    TDescriptor(TDescriptor&& other) noexcept : descriptor_(other.descriptor_) { other.descriptor_ = -1; }
+    TDescriptor& operator=(TDescriptor&&) = delete;
+    TDescriptor(const TDescriptor&) = delete;
+    TDescriptor& operator=(const TDescriptor&) = delete;
+
+    int Get() const { return descriptor_; }
+    bool Close()
+    {
+        const int descriptor = descriptor_;
+        descriptor_ = -1;
+        return ::close(descriptor) == 0;
+    }
+
+private:
+    int descriptor_;
+};
+
+}  // namespace rechnomat::platform
