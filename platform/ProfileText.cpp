@@ -72,10 +72,13 @@ std::string ProcessedValue(std::string_view line)
     return std::string(value);
 }
 
+// Also names with a tab at either end: the file's names lose it, so the
+// key written would never be read back.
 bool BreaksTheFormat(std::string_view section, std::string_view key, std::string_view value)
 {
     auto hasLineBreak = [](std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; };
     return section.empty() || key.empty() || hasLineBreak(section) || hasLineBreak(key) ||
+           FileName(section) != section || FileName(key) != key ||
            value.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos ||
            section.find(']') != std::string_view::npos || key.find('=') != std::string_view::npos ||
            key.front() == ';' || key.front() == '[';
