@@ -1,13 +1,14 @@
 #!/bin/sh
-# Builds Rechnomat and runs all of its tests: first the engine's tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then everything in the
-# ordinary build. Installs missing Debian packages first.
+# Builds Rechnomat and runs all of its tests: first, built by clang under
+# AddressSanitizer and UndefinedBehaviorSanitizer, the tests of the engine
+# and the settings-file functions and a short run of each fuzz target; then
+# everything in the ordinary build. Installs missing Debian packages first.
 set -eu
 cd "$(dirname "$0")"
 
 tools/install-deps.sh
 
-cmake -S . -B build-sanitize -G Ninja -DRECHNOMAT_SANITIZE=ON
+cmake -S . -B build-sanitize -G Ninja -DRECHNOMAT_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++
 cmake --build build-sanitize
 ctest --test-dir build-sanitize --output-on-failure
 

@@ -43,7 +43,7 @@ std::function<void(TCalculator&)> KeyNamed(std::string_view name)
     }
     for (const auto& [keyName, operation] : PlainKeys) {
         if (name == keyName)
-            return [operation](TCalculator& calculator) { (calculator.*operation)(); };
+            return [operation = operation](TCalculator& calculator) { (calculator.*operation)(); };
     }
     return {};
 }
