@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,35 +15,13 @@
 #include "FileContents.h"
 #include "ProfileFile.h"
 #include "Require.h"
+#include "TempFolder.h"
 
 namespace {
 
 using namespace rechnomat::platform;
 using rechnomat::fuzz::Require;
-
-// A folder of the process's own, removed when the run ends; in memory where
-// the system has such a folder, so that no disk sets the pace of the
-// writes' syncs.
-class TFuzzFolder {
-public:
-    TFuzzFolder()
-    {
-        std::error_code error;
-        const std::filesystem::path parent =
-            std::filesystem::is_directory("/dev/shm", error) ? "/dev/shm" : std::filesystem::temp_directory_path();
-        std::string pattern = (parent / "rechnomat-fuzz-XXXXXX").string();
-        Require(::mkdtemp(pattern.data()) != nullptr, "a temporary folder can be made");
-        path_ = pattern;
-    }
-    ~TFuzzFolder() { std::filesystem::remove_all(path_); }
-    TFuzzFolder(const TFuzzFolder&) = delete;
-    TFuzzFolder& operator=(const TFuzzFolder&) = delete;
-
-    std::filesystem::path File() const { return path_ / "Rechnomat.ini"; }
-
-private:
-    std::filesystem::path path_;
-};
+using rechnomat::test::TTempFolder;
 
 struct TLine {
     std::string_view text;
@@ -74,9 +51,10 @@ std::string_view Trimmed(std::string_view text)
                                            : text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// A UTF-8 mark stays, and at most one line of the old file is gone from the new one: a last line
-// that only gained its line break, or the key's line rewritten to the new
-// value, with the key as the file spelled it and the line's own break.
+// A UTF-8 mark stays, and at most one line of the old file is gone from
+// the new one: a last line that only gained its line break, or the key's
+// line rewritten to the new value, with the key as the file spelled it and
+// the line's own break.
 void RequireOtherLinesKept(std::string_view before, std::string_view after, std::string_view value)
 {
     constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
@@ -91,7 +69,8 @@ void RequireOtherLinesKept(std::string_view before, std::string_view after, std:
     while (head < old.size() && head < now.size() && old[head] == now[head])
         ++head;
     std::size_t tail = 0;
-    while (tail < old.size() - head && tail < now.size() - head && old[old.size() - 1 - tail] == now[now.size() - 1 - tail])
+    while (tail < old.size() - head && tail < now.size() - head &&
+           old[old.size() - 1 - tail] == now[now.size() - 1 - tail])
         ++tail;
     const std::size_t gone = old.size() - head - tail;
     Require(gone <= 1, "a write changes one line at most");
@@ -115,7 +94,8 @@ bool ReadsBackAsWritten(std::string_view value)
     constexpr std::string_view Blanks = " \t\v";
     if (value.empty())
         return true;
-    const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
+    const bool quoted =
+        value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
     return value.size() <= 1023 && !quoted && Blanks.find(value.front()) == std::string_view::npos &&
            Blanks.find(value.back()) == std::string_view::npos;
 }
@@ -134,16 +114,26 @@ std::string Stretched(std::string bytes)
 
 }  // namespace
 
+// The file's folder in memory where the system has such a folder, so that
+// no disk sets the pace of the writes' syncs; a TMPDIR given stays.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    std::error_code error;
+    if (std::filesystem::is_directory("/dev/shm", error))
+        ::setenv("TMPDIR", "/dev/shm", 0);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const TFuzzFolder folder;
+    static const TTempFolder folder;
     FuzzedDataProvider input(data, size);
     const std::string section = input.ConsumeRandomLengthString(64);
     const std::string key = input.ConsumeRandomLengthString(64);
     const std::string value = input.ConsumeRandomLengthString(2048);
     const std::string before = Stretched(input.ConsumeRemainingBytesAsString());
-    const std::filesystem::path file = folder.File();
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << before;
+    const std::filesystem::path file = folder / "Rechnomat.ini";
+    TTempFolder::Write(file, before);
 
     Require(ReadProfileString(section, key, "", file).size() <= 1023, "a read gives at most 1023 characters");
     const bool written = WriteProfileString(section, key, value, file);
