@@ -8,6 +8,9 @@ cd "$(dirname "$0")"
 
 tools/install-deps.sh
 
+# A sanitizer build configured for another compiler starts anew: changing
+# the compiler of a configured build would drop the sanitizer option.
+grep -qs '^CMAKE_CXX_COMPILER:.*clang++$' build-sanitize/CMakeCache.txt || rm -f build-sanitize/CMakeCache.txt
 cmake -S . -B build-sanitize -G Ninja -DRECHNOMAT_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++
 cmake --build build-sanitize
 ctest --test-dir build-sanitize --output-on-failure
