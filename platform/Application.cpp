@@ -6,7 +6,10 @@
 
 namespace rechnomat::platform {
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : TStartFailureReport(), QApplication(argc, argv)
+{
+    Dismiss();
+}
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {

@@ -6,67 +6,7 @@
 # written.
 set -u
 program=$1
-folder=$(mktemp -d)
-pid=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$folder"' EXIT
-cp "$program" "$folder/rechnomat"
-ini=$folder/Rechnomat.ini
-failures=0
-unset QT_QPA_PLATFORM
-
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-
-# The id of the program's visible window with this title and width.
-window_of() { # title, width
-    for id in $(xdotool search --name "^$1\$" 2>/dev/null); do
-        if xwininfo -id "$id" 2>/dev/null | grep -q "Map State: IsViewable" &&
-            xwininfo -id "$id" | grep -q "Width: $2\$"; then
-            echo "$id"
-            return 0
-        fi
-    done
-    return 1
-}
-
-wait_for() { # command...: retries for up to 30 seconds
-    tries=0
-    until "$@"; do
-        tries=$((tries + 1))
-        [ "$tries" -ge 300 ] && return 1
-        sleep 0.1
-    done
-}
-
-start() {
-    "$folder/rechnomat" >/dev/null 2>&1 &
-    pid=$!
-    wait_for window_of "Rechnomat - Amperix" 127 >/dev/null || fail "no window 127 wide appeared"
-}
-
-geometry() { # x y width height of the main window
-    id=$(window_of "Rechnomat - Amperix" 127) || { echo "no window"; return; }
-    xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
-}
-
-# Clicks "off": the key's middle lies 15, 45 from the window's corner.
-click_off() {
-    set -- $(geometry)
-    [ "$1" = no ] || xdotool mousemove $(($1 + 15)) $(($2 + 45)) click 1
-}
-
-ended() { ! kill -0 "$pid" 2>/dev/null; }
-
-wait_until_ended() {
-    wait_for ended || fail "the program did not end"
-    pid=
-}
-
-expect_file() { # printf format of the expected bytes
-    printf "$1" | cmp -s - "$ini" || fail "settings file: $(od -c "$ini" | head -5)"
-}
+. "$(dirname "$0")/lib.sh"
 
 # First start: no file, the default place; "off" writes the file.
 start
@@ -97,17 +37,7 @@ rm -f "$ini"
 mkdir "$ini"
 start
 click_off
-wait_for window_of "Rechnomat - Amperix" '[0-9]*' >/dev/null
-report=
-for id in $(xdotool search --name '^Rechnomat - Amperix$'); do
-    xwininfo -id "$id" | grep -q "Map State: IsViewable" && ! xwininfo -id "$id" | grep -q "Width: 127\$" &&
-        xwininfo -id "$id" | grep -q "Width: [0-9][0-9][0-9]" && report=$id
-done
-if [ -n "$report" ]; then
-    xdotool windowfocus "$report" key Return
-else
-    fail "no error report appeared"
-fi
+answer_error_report
 wait_until_ended
 
 [ "$failures" -eq 0 ] && echo "the program keeps its settings file"

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <string>
+
+namespace rechnomat::platform {
+
+// Until dismissed, a fatal failure of the toolkit (no X display to connect
+// to, no usable window-system plugin) ends the program with a line on
+// standard error and exit status 1, instead of an abort and a core dump.
+// Other messages go where they went before.
+class TStartFailureReport {
+public:
+    TStartFailureReport();
+    ~TStartFailureReport();
+    TStartFailureReport(const TStartFailureReport&) = delete;
+    TStartFailureReport& operator=(const TStartFailureReport&) = delete;
+
+    // The window system is reached: later failures are the toolkit's own.
+    void Dismiss();
+
+private:
+    QtMessageHandler previous_;
+    bool dismissed_ = false;
+};
+
+// What stands between the program and a window, for that line, from the
+// environment the toolkit reads.
+std::string WindowSystemProblem();
+
+}  // namespace rechnomat::platform
