@@ -5,9 +5,10 @@ runs=$1
 soak=$2
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
-ticks_per_second=$(getconf CLK_TCK)
 
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# CPU time of all the process's threads in microseconds, from the
+# scheduler's nanosecond counts (the clock ticks of /proc/PID/stat are 10 ms).
+cpu_us() { cat /proc/"$1"/task/*/schedstat | awk '{n += $1} END {printf "%d\n", n / 1000}'; }
 switches() { awk '/ctxt_switches/ {n += $2} END {print n}' "/proc/$1/status"; }
 memory_kib() { awk -v key="$2:" '$1 == key {print $2}' "/proc/$1/smaps_rollup"; }
 
@@ -21,10 +22,10 @@ measure() { # name, command...
     sleep 2
     memory_kib "$pid" Rss >>"$results/$name.rss"
     memory_kib "$pid" Pss >>"$results/$name.pss"
-    cpu=$(cpu_ticks "$pid")
+    cpu=$(cpu_us "$pid")
     context=$(switches "$pid")
     sleep 10
-    echo $((($(cpu_ticks "$pid") - cpu) * 1000 / ticks_per_second)) >>"$results/$name.cpu"
+    echo "$cpu $(cpu_us "$pid")" | awk '{printf "%.1f\n", ($2 - $1) / 1000}' >>"$results/$name.cpu"
     echo $(($(switches "$pid") - context)) >>"$results/$name.switches"
     kill "$pid"
     wait "$pid" 2>/dev/null || true

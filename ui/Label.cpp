@@ -12,6 +12,8 @@ TLabel::TLabel(QWidget* parent, const TFontSpec& font, const QColor& color, Sizi
 
 void TLabel::SetCaption(const QString& caption)
 {
+    if (caption == caption_)
+        return;  // the timer sets the same texts every second: no repaint for them
     caption_ = caption;
     if (sizing_ == AutoSize)
         resize(QFontMetrics(font_.Font()).horizontalAdvance(caption_), height());
