@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace rechnomat::platform {
 
@@ -13,6 +14,19 @@ std::string Environment(const char* name)
 {
     const char* value = std::getenv(name);
     return value ? value : "";
+}
+
+// What stands between the program and a window, from the environment the
+// toolkit reads.
+std::string WindowSystemProblem()
+{
+    const std::string platform = Environment("QT_QPA_PLATFORM");
+    if (!platform.empty() && !platform.starts_with("xcb"))
+        return "the window system \"" + platform + "\" cannot be started";
+    const std::string display = Environment("DISPLAY");
+    if (display.empty())
+        return "no X display is set (DISPLAY is empty)";
+    return "the X display \"" + display + "\" cannot be reached";
 }
 
 void EndOnFatalMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -27,17 +41,6 @@ void EndOnFatalMessage(QtMsgType type, const QMessageLogContext& context, const 
 }
 
 }  // namespace
-
-std::string WindowSystemProblem()
-{
-    const std::string platform = Environment("QT_QPA_PLATFORM");
-    if (!platform.empty() && !platform.starts_with("xcb"))
-        return "the window system \"" + platform + "\" cannot be started";
-    const std::string display = Environment("DISPLAY");
-    if (display.empty())
-        return "no X display is set (DISPLAY is empty)";
-    return "the X display \"" + display + "\" cannot be reached";
-}
 
 TStartFailureReport::TStartFailureReport() : previous_(qInstallMessageHandler(EndOnFatalMessage))
 {

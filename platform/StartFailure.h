@@ -2,8 +2,6 @@
 
 #include <QtGlobal>
 
-#include <string>
-
 namespace rechnomat::platform {
 
 // Until dismissed, a fatal failure of the toolkit (no X display to connect
@@ -24,9 +22,5 @@ private:
     QtMessageHandler previous_;
     bool dismissed_ = false;
 };
-
-// What stands between the program and a window, for that line, from the
-// environment the toolkit reads.
-std::string WindowSystemProblem();
 
 }  // namespace rechnomat::platform
