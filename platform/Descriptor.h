@@ -7,7 +7,7 @@ namespace rechnomat::platform {
 // Closes a file descriptor when it goes out of scope.
 class TDescriptor {
 public:
-    explicit TDescriptor(int descriptor = -1) : descriptor_(descriptor) {}
+    explicit TDescriptor(int descriptor) : descriptor_(descriptor) {}
     ~TDescriptor()
     {
         if (descriptor_ >= 0)
@@ -19,12 +19,6 @@ public:
     TDescriptor& operator=(const TDescriptor&) = delete;
 
     int Get() const { return descriptor_; }
-    bool Close()
-    {
-        const int descriptor = descriptor_;
-        descriptor_ = -1;
-        return ::close(descriptor) == 0;
-    }
 
 private:
     int descriptor_;
