@@ -8,6 +8,7 @@ namespace rechnomat::platform {
 
 namespace {
 
+// Where the messages went before the report was made.
 QtMessageHandler forwardTo = nullptr;
 
 std::string Environment(const char* name)
@@ -42,9 +43,9 @@ void EndOnFatalMessage(QtMsgType type, const QMessageLogContext& context, const 
 
 }  // namespace
 
-TStartFailureReport::TStartFailureReport() : previous_(qInstallMessageHandler(EndOnFatalMessage))
+TStartFailureReport::TStartFailureReport()
 {
-    forwardTo = previous_;
+    forwardTo = qInstallMessageHandler(EndOnFatalMessage);
 }
 
 TStartFailureReport::~TStartFailureReport()
@@ -55,7 +56,7 @@ TStartFailureReport::~TStartFailureReport()
 void TStartFailureReport::Dismiss()
 {
     if (!dismissed_)
-        qInstallMessageHandler(previous_);
+        qInstallMessageHandler(forwardTo);
     dismissed_ = true;
 }
 

@@ -19,7 +19,6 @@ public:
     void Dismiss();
 
 private:
-    QtMessageHandler previous_;
     bool dismissed_ = false;
 };
 

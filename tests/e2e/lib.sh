@@ -49,10 +49,15 @@ geometry() { # x y width height of the main window
     xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
 }
 
-# Clicks "off": the key's middle lies 15, 45 from the window's corner.
-click_off() {
+# The screen place of the middle of "off": 15, 45 from the window's corner.
+off_key() {
     set -- $(geometry)
-    [ "$1" = no ] || xdotool mousemove $(($1 + 15)) $(($2 + 45)) click 1
+    [ "$1" = no ] || echo $(($1 + 15)) $(($2 + 45))
+}
+
+click_off() {
+    set -- $(off_key)
+    [ $# -eq 2 ] && xdotool mousemove "$1" "$2" click 1
 }
 
 ended() { ! kill -0 "$pid" 2>/dev/null; }

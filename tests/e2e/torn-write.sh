@@ -34,9 +34,9 @@ new=0
 for delay in 0.001 0.002 0.003 0.004 0.005 0.006 0.007 0.008 0.009 0.01 0.011 0.012 0.014 0.016 0.02 0.03 0.05; do
     restore_old
     start
-    set -- $(geometry)
+    set -- $(off_key)
     (sleep "$delay" && kill -9 "$pid" 2>/dev/null) &
-    xdotool mousemove $(($1 + 15)) $(($2 + 45)) click 1
+    xdotool mousemove "$1" "$2" click 1
     wait $!
     wait_until_ended
     check_file "killed after $delay s"
