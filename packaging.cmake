@@ -2,14 +2,17 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME rechnomat)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Rechnomat developers <rechnomat@localhost>")
+set(CPACK_PACKAGE_CONTACT "Rechnomat developers <developers@rechnomat.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small, exact calculator in the manner of a hand-held calculating machine")
 set(CPACK_PACKAGE_DESCRIPTION "A narrow calculator window that stays on top, with a one-line display over a
 25-key keypad, a memory register and full keyboard control; 80-bit numbers
 shown with up to 15 correctly rounded digits.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+# Proprietary, so in Debian's terms not free.
+set(CPACK_DEBIAN_PACKAGE_SECTION non-free/utils)
+# The program without its debug information, which is most of its size.
+set(CPACK_STRIP_FILES ON)
 # The shared libraries it links name their packages; the interface's faces
 # are files it loads.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
