@@ -1,6 +1,7 @@
 // Rechnomat: the program body.
 
 #include "Application.h"
+#include "ApplicationTitle.h"
 #include "Arithmetic.h"
 #include "ClassicStyle.h"
 #include "ErrorReport.h"
@@ -35,7 +36,7 @@ int main(int, char** argv)
     int argumentCount = 1;  // the command line is not read
     platform::TApplication application(argumentCount, argv);
     fontConfiguration.join();
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Rechnomat - Amperix"));
+    platform::SetApplicationTitle(QStringLiteral("Rechnomat - Amperix"));
     ui::LoadInterfaceFonts();
     ui::UseClassicLook(application);
     application.setWindowIcon(ui::ProgramIcon());

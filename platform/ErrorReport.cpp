@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include "ApplicationTitle.h"
 #include "Exceptions.h"
 #include "StayOnTopPause.h"
 
@@ -38,7 +39,7 @@ void ReportUnhandledFailure(const std::exception& failure)
         grabber->releaseMouse();
     const auto* calculatorFailure = dynamic_cast<const ECalcError*>(&failure);
     const std::string message = calculatorFailure ? calculatorFailure->Message() : failure.what();
-    Presenter()(QGuiApplication::applicationDisplayName(), QString::fromStdString(ReportText(message)));
+    Presenter()(ApplicationTitle(), QString::fromStdString(ReportText(message)));
 }
 
 }  // namespace rechnomat::platform

@@ -1,9 +1,12 @@
 #include "Unit2.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
 
+#include <algorithm>
+
+#include "FrameMargins.h"
 #include "Label.h"
 #include "PushButton.h"
 #include "Version.h"
@@ -14,31 +17,35 @@ namespace {
 
 struct TAboutLabel {
     TLabel* TForm2::*control;
-    QRect place;  // width 0: sized to its text
+    QRect place;
+    TLabel::Sizing sizing;
     Qt::Alignment alignment;
     const char16_t* text;
 };
 
+constexpr TLabel::Sizing Auto = TLabel::AutoSize;
+constexpr TLabel::Sizing Fixed = TLabel::FixedSize;
+
 // Top to bottom. The field captions end at x = 113 and their values begin
-// at x = 120.
+// at x = 120; the place and date are centred under them.
 const TAboutLabel AboutLabels[] = {
-    {&TForm2::Label16, {150, 25, 0, 13}, Qt::AlignLeft, u"" RECHNOMAT_VERSION_LABEL},
-    {&TForm2::Label13, {0, 45, 216, 13}, Qt::AlignHCenter, u"Politechnika Borowiecka"},
-    {&TForm2::Label11, {0, 60, 216, 13}, Qt::AlignHCenter, u"Katedra Systemów Cyfrowych"},
-    {&TForm2::Label12, {0, 75, 216, 13}, Qt::AlignHCenter, u"Pracownia Maszyn Liczących"},
-    {&TForm2::Label14, {52, 100, 0, 13}, Qt::AlignLeft, u"Prowadzący:"},
-    {&TForm2::Label15, {120, 100, 0, 13}, Qt::AlignLeft, u"dr inż. Jan Kowalski"},
-    {&TForm2::Label2, {75, 115, 0, 13}, Qt::AlignLeft, u"Autorzy:"},
-    {&TForm2::Label3, {120, 115, 0, 13}, Qt::AlignLeft, u"Anna Nowak"},
-    {&TForm2::Label5, {120, 130, 0, 13}, Qt::AlignLeft, u"Piotr Wiśniewski"},
-    {&TForm2::Label4, {120, 145, 0, 13}, Qt::AlignLeft, u"Ewa Zielińska"},
-    {&TForm2::Label17, {71, 160, 0, 13}, Qt::AlignLeft, u"Wydział:"},
-    {&TForm2::Label18, {120, 160, 0, 13}, Qt::AlignLeft, u"Elektroniki"},
-    {&TForm2::Label7, {90, 175, 0, 13}, Qt::AlignLeft, u"Rok:"},
-    {&TForm2::Label8, {120, 175, 0, 13}, Qt::AlignLeft, u"3"},
-    {&TForm2::Label9, {81, 190, 0, 13}, Qt::AlignLeft, u"Grupa:"},
-    {&TForm2::Label10, {120, 190, 0, 13}, Qt::AlignLeft, u"2"},
-    {&TForm2::Label6, {47, 210, 0, 13}, Qt::AlignHCenter, u"Borowiec, 1999-06-18"},
+    {&TForm2::Label16, {150, 25, 64, 13}, Auto, Qt::AlignLeft, u"" RECHNOMAT_VERSION_LABEL},
+    {&TForm2::Label13, {0, 45, 216, 13}, Fixed, Qt::AlignHCenter, u"Politechnika Borowiecka"},
+    {&TForm2::Label11, {0, 60, 216, 13}, Fixed, Qt::AlignHCenter, u"Katedra Systemów Cyfrowych"},
+    {&TForm2::Label12, {0, 75, 216, 13}, Fixed, Qt::AlignHCenter, u"Pracownia Maszyn Liczących"},
+    {&TForm2::Label14, {52, 100, 61, 13}, Auto, Qt::AlignLeft, u"Prowadzący:"},
+    {&TForm2::Label15, {120, 100, 0, 13}, Auto, Qt::AlignLeft, u"dr inż. Jan Kowalski"},
+    {&TForm2::Label2, {75, 115, 38, 13}, Auto, Qt::AlignLeft, u"Autorzy:"},
+    {&TForm2::Label3, {120, 115, 0, 13}, Auto, Qt::AlignLeft, u"Anna Nowak"},
+    {&TForm2::Label5, {120, 130, 0, 13}, Auto, Qt::AlignLeft, u"Piotr Wiśniewski"},
+    {&TForm2::Label4, {120, 145, 0, 13}, Auto, Qt::AlignLeft, u"Ewa Zielińska"},
+    {&TForm2::Label17, {71, 160, 42, 13}, Auto, Qt::AlignLeft, u"Wydział:"},
+    {&TForm2::Label18, {120, 160, 0, 13}, Auto, Qt::AlignLeft, u"Elektroniki"},
+    {&TForm2::Label7, {90, 175, 23, 13}, Auto, Qt::AlignLeft, u"Rok:"},
+    {&TForm2::Label8, {120, 175, 0, 13}, Auto, Qt::AlignLeft, u"3"},
+    {&TForm2::Label9, {81, 190, 32, 13}, Auto, Qt::AlignLeft, u"Grupa:"},
+    {&TForm2::Label10, {120, 190, 0, 13}, Auto, Qt::AlignLeft, u"2"},
+    {&TForm2::Label6, {47, 210, 124, 13}, Auto, Qt::AlignHCenter, u"Borowiec, 1999-06-18"},
 };
 
 const TFontSpec TitleFont{TFontSpec::Arial, 19, true, Colors::WindowText};
@@ -59,8 +66,7 @@ TForm2::TForm2(QWidget* mainWindow) : QDialog(mainWindow)
     Label1->setGeometry(0, 5, 216, 24);
     Label1->SetCaption(QStringLiteral("Obliczak"));
     for (const TAboutLabel& design : AboutLabels) {
-        const auto sizing = design.place.width() == 0 ? TLabel::AutoSize : TLabel::FixedSize;
-        auto* label = new TLabel(this, Fonts::W, Colors::BtnFace, sizing, design.alignment);
+        auto* label = new TLabel(this, Fonts::W, Colors::BtnFace, design.sizing, design.alignment);
         label->setGeometry(design.place);
         label->SetCaption(QString::fromUtf16(design.text));
         this->*design.control = label;
@@ -72,11 +78,20 @@ TForm2::TForm2(QWidget* mainWindow) : QDialog(mainWindow)
     Button1->setFocusPolicy(Qt::StrongFocus);
     Button1->SetDefaultFrame(true);
     connect(Button1, &QAbstractButton::clicked, this, [this] { Button1Click(); });
+}
 
-    // Placed once: a dialog that has been moved keeps its place at the next
-    // showing instead of being centred again.
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    move(std::max(screen.center().x() - width() / 2, 0), std::max(screen.center().y() - height() / 2, 0));
+// Centred on the screen by its outer size the first time it is shown; a
+// dialog that has been moved keeps its place at the next showing.
+void TForm2::showEvent(QShowEvent* event)
+{
+    if (!placed_) {
+        placed_ = true;
+        const QSize outer = frameSize().grownBy(platform::ExpectedFrameMargins(*windowHandle()));
+        const QRect screen = parentWidget()->screen()->geometry();
+        move(screen.left() + std::max((screen.width() - outer.width()) / 2, 0),
+             screen.top() + std::max((screen.height() - outer.height()) / 2, 0));
+    }
+    QDialog::showEvent(event);
 }
 
 void TForm2::Button1Click()

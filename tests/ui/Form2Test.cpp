@@ -44,6 +44,9 @@ private slots:
                                     f.form2->Label9})
             QVERIFY2(qAbs(caption->geometry().right() + 1 - 113) <= 1, qPrintable(caption->Caption()));
         QCOMPARE(f.form2->Button1->text(), QStringLiteral("OK"));
+        // The place and date, centred under the fields as the button is.
+        auto middle = [](const QWidget* control) { return control->x() + control->width() / 2.0; };
+        QVERIFY(qAbs(middle(f.form2->Label6) - middle(f.form2->Button1)) <= 1);
     }
 
     void closesInEveryWayAndChangesNothing_data()
@@ -74,18 +77,25 @@ private slots:
         QCOMPARE(f.Display(), QStringLiteral("15"));
     }
 
-    void opensWhereItWasLastClosed()
+    // Centred on the screen by its outer size, then where it was closed.
+    void opensCentredThenWhereItWasLastClosed()
     {
         TFormFixture f;
-        const QPoint centred = f.form2->pos();
-        OpenAndClose(f, [](ui::TForm2& dialog) {
+        QRect first;
+        QPoint second;
+        OpenAndClose(f, [&first](ui::TForm2& dialog) {
+            first = dialog.frameGeometry();
             dialog.move(dialog.pos() + QPoint(30, 20));
             dialog.close();
         });
-        OpenAndClose(f, [centred](ui::TForm2& dialog) {
-            QCOMPARE(dialog.pos(), centred + QPoint(30, 20));
+        OpenAndClose(f, [&second](ui::TForm2& dialog) {
+            second = dialog.pos();
             dialog.close();
         });
+        const QRect screen = f.form1->screen()->geometry();
+        QCOMPARE(first.topLeft(), screen.topLeft() + QPoint((screen.width() - first.width()) / 2,
+                                                            (screen.height() - first.height()) / 2));
+        QCOMPARE(second, first.topLeft() + QPoint(30, 20));
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "ApplicationTitle.h"
 #include "ClassicStyle.h"
 #include "InterfaceFonts.h"
 #include "UiTests.h"
@@ -19,7 +20,7 @@ int main(int argc, char** argv)
     const auto folder = std::filesystem::canonical("/proc/self/exe").parent_path();
     rechnomat::ui::UseProgramFontConfiguration(QString::fromStdString(folder.string()));
     QApplication application(argc, argv);
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Rechnomat - Amperix"));
+    rechnomat::platform::SetApplicationTitle(QStringLiteral("Rechnomat - Amperix"));
     rechnomat::ui::LoadInterfaceFonts();
     rechnomat::ui::UseClassicLook(application);
     return rechnomat::test::RunUiTests(argc, argv);
