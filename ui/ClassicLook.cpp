@@ -3,57 +3,126 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <iterator>
+
 namespace rechnomat::ui {
 
-QFont TFontSpec::Font() const
+namespace {
+
+// The bitmap face's strikes, by the character height they draw: the
+// strike's size, its cell, and the size at which the outline stand-in
+// (Liberation Sans Narrow) has the same digit height and widths.
+struct TBitmapStrike {
+    int characterHeight;
+    int pixelSize;
+    int ascent;
+    int cellHeight;
+    int outlinePixelSize;
+};
+
+constexpr TBitmapStrike BitmapStrikes[] = {
+    {11, 13, 11, 13, 13},  // 8 points
+    {13, 16, 13, 16, 14},  // 10 points
+};
+
+const TBitmapStrike& StrikeFor(int characterHeight)
 {
-    QFont font(face == SansSerif ? QStringLiteral("MS Sans Serif") : QStringLiteral("Liberation Sans"));
-    font.setPixelSize(pixelHeight);
-    font.setBold(bold && face == Arial);
+    for (const TBitmapStrike& strike : BitmapStrikes) {
+        if (strike.characterHeight >= characterHeight)
+            return strike;
+    }
+    return BitmapStrikes[std::size(BitmapStrikes) - 1];
+}
+
+int Overstrike(const TFontSpec& font, qreal devicePixelRatio, bool narrowed)
+{
+    return font.bold && font.IsBitmap(devicePixelRatio, narrowed) ? 1 : 0;
+}
+
+int NaturalWidth(const QString& text, const TFontSpec& font, qreal devicePixelRatio, bool narrowed)
+{
+    return QFontMetrics(font.Font(devicePixelRatio, narrowed)).horizontalAdvance(text) +
+           Overstrike(font, devicePixelRatio, narrowed);
+}
+
+}  // namespace
+
+bool TFontSpec::IsBitmap(qreal devicePixelRatio, bool narrowed) const
+{
+    return face == SansSerif && devicePixelRatio == 1 && !narrowed;
+}
+
+QFont TFontSpec::Font(qreal devicePixelRatio, bool narrowed) const
+{
+    QFont font;
+    if (face == Arial) {
+        font.setFamily(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(pixelHeight);
+    } else if (IsBitmap(devicePixelRatio, narrowed)) {
+        font.setFamily(QStringLiteral("MS Sans Serif"));
+        font.setPixelSize(StrikeFor(pixelHeight).pixelSize);
+    } else {
+        font.setFamily(QStringLiteral("Liberation Sans Narrow"));
+        font.setPixelSize(StrikeFor(pixelHeight).outlinePixelSize);
+    }
+    font.setBold(bold && !IsBitmap(devicePixelRatio, narrowed));
     // Crisp pixels like the classic desktop: no smoothing, full hinting.
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 
-// The bitmap face's one strike has a 13-pixel cell. For the scalable face
-// the classic desktop rounds the ascent of 0.905 em and the descent of
-// 0.212 em up, one pixel more for the ascent (11 pixels give 14).
+// For the scalable face the classic desktop rounds the ascent of 0.905 em
+// and the descent of 0.212 em up, one pixel more for the ascent (11 pixels
+// give 14).
 int TFontSpec::Ascent() const
 {
     if (face == SansSerif)
-        return 11;
+        return StrikeFor(pixelHeight).ascent;
     return (1854 * pixelHeight + 2047) / 2048 + 1;
 }
 
 int TFontSpec::CellHeight() const
 {
     if (face == SansSerif)
-        return 13;
+        return StrikeFor(pixelHeight).cellHeight;
     return Ascent() + (434 * pixelHeight + 2047) / 2048;
 }
 
-void DrawText(QPainter& painter, const QRect& rect, const QString& text, const TFontSpec& font,
-              Qt::Alignment alignment)
+int TextWidth(const QString& text, const TFontSpec& font, qreal devicePixelRatio)
 {
-    const QFont qfont = font.Font();
-    const bool overstrike = font.bold && font.face == TFontSpec::SansSerif;
-    const int width = QFontMetrics(qfont).horizontalAdvance(text) + (overstrike ? 1 : 0);
+    return NaturalWidth(text, font, devicePixelRatio, false);
+}
+
+void DrawText(QPainter& painter, const QRect& rect, const QString& text, const TFontSpec& font,
+              Qt::Alignment alignment, TOverflow overflow)
+{
+    const qreal ratio = painter.device()->devicePixelRatio();
+    const bool narrowed = overflow == TOverflow::Narrow && TextWidth(text, font, ratio) > rect.width();
+    const int width = NaturalWidth(text, font, ratio, narrowed);
     int x = rect.left();
-    if (alignment & Qt::AlignHCenter)
-        x += (rect.width() - width) / 2;
-    else if (alignment & Qt::AlignRight)
+    if (narrowed || (alignment & Qt::AlignRight))
         x = rect.right() + 1 - width;
+    else if (alignment & Qt::AlignHCenter)
+        x += (rect.width() - width) / 2;
     int top = rect.top();
     if (alignment & Qt::AlignVCenter)
         top += (rect.height() - font.CellHeight()) / 2;
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
-    painter.setFont(qfont);
+    if (narrowed) {
+        // Squeezed towards the right edge, so that the text ends where a
+        // right-aligned one would and begins at the rectangle's left.
+        painter.translate(rect.right() + 1, 0);
+        painter.scale(qreal(rect.width()) / width, 1);
+        painter.translate(-(rect.right() + 1), 0);
+    }
+    painter.setFont(font.Font(ratio, narrowed));
     painter.setPen(font.color);
-    painter.drawText(QPoint(x, top + font.Ascent()), text);
-    if (overstrike)
-        painter.drawText(QPoint(x + 1, top + font.Ascent()), text);
+    const QPoint baseline(x, top + font.Ascent());
+    painter.drawText(baseline, text);
+    if (Overstrike(font, ratio, narrowed))
+        painter.drawText(baseline + QPoint(1, 0), text);
     painter.restore();
 }
 

@@ -39,9 +39,16 @@ struct TFontSpec {
     bool bold = false;
     QColor color = Colors::WindowText;
 
-    QFont Font() const;
+    // The face as drawn on a device of this pixel ratio. The bitmap face
+    // cannot grow with the screen's scale or be narrowed: at any ratio but
+    // 1, and where a text must be narrowed, an outline face of the same
+    // metrics stands in for it.
+    QFont Font(qreal devicePixelRatio = 1, bool narrowed = false) const;
+    // Whether Font() is the bitmap face, which has no bold of its own.
+    bool IsBitmap(qreal devicePixelRatio, bool narrowed) const;
     // The text cell as the classic desktop measures it: the height and the
-    // baseline's distance from the top.
+    // baseline's distance from the top. The same at every scale, so that
+    // the layout is too.
     int CellHeight() const;
     int Ascent() const;
 };
@@ -55,18 +62,28 @@ inline const TFontSpec O{TFontSpec::Arial, 13, false, Colors::Green};           
 inline const TFontSpec M{TFontSpec::Arial, 11, false, Colors::WindowText};      // memory keys
 inline const TFontSpec P{TFontSpec::Arial, 11, false, Colors::WindowText};      // sign change
 inline const TFontSpec A{TFontSpec::SansSerif, 11, false, Colors::Gray};        // About key
-inline const TFontSpec E{TFontSpec::Arial, 13, true, Colors::Black};            // "="
+inline const TFontSpec E{TFontSpec::SansSerif, 13, true, Colors::Black};        // "="
 inline const TFontSpec F{TFontSpec::Arial, 11, false, Colors::WindowText};      // "off"
 inline const TFontSpec C{TFontSpec::SansSerif, 11, true, Colors::WindowText};   // "C"
 inline const TFontSpec L{TFontSpec::Arial, 11, true, Colors::WindowText};       // display
 inline const TFontSpec R{TFontSpec::Arial, 11, false, Colors::WindowText};      // diagnostic rows
 }  // namespace Fonts
 
+// What DrawText does with a text wider than its rectangle.
+enum class TOverflow {
+    Clip,    // draws it as wide as it is, cut at the rectangle's edges
+    Narrow,  // narrows the face horizontally just enough to fit it whole
+};
+
 // Draws `text` on one line in `rect` with the given alignment, vertically
 // by the classic text cell. The bitmap face has no bold of its own: it is
 // drawn twice, one pixel apart, as the classic desktop does.
 void DrawText(QPainter& painter, const QRect& rect, const QString& text, const TFontSpec& font,
-              Qt::Alignment alignment);
+              Qt::Alignment alignment, TOverflow overflow = TOverflow::Clip);
+
+// The width DrawText gives `text` before any narrowing, in pixels of the
+// layout (device-independent).
+int TextWidth(const QString& text, const TFontSpec& font, qreal devicePixelRatio = 1);
 
 // A one-pixel bevel: raised has the highlight on the top and left edges.
 void DrawBevel(QPainter& painter, const QRect& rect, bool raised);

@@ -22,7 +22,7 @@ void UseClassicLook(QApplication& application)
     hints.setColor(QPalette::ToolTipBase, Colors::InfoBk);
     hints.setColor(QPalette::ToolTipText, Colors::WindowText);
     QToolTip::setPalette(hints);
-    QToolTip::setFont(Fonts::W.Font());
+    QToolTip::setFont(Fonts::W.Font(application.devicePixelRatio()));
 }
 
 }  // namespace rechnomat::ui

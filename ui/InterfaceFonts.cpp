@@ -1,10 +1,13 @@
 #include "InterfaceFonts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 
 #include <fontconfig/fontconfig.h>
+
+#include "FontStrikes.h"
 
 namespace rechnomat::ui {
 
@@ -22,7 +25,13 @@ std::jthread PrepareFontConfiguration()
 
 void LoadInterfaceFonts()
 {
-    QFontDatabase::addApplicationFont(QStringLiteral(RECHNOMAT_SANS_SERIF_FONT));
+    QFile file(QStringLiteral(RECHNOMAT_SANS_SERIF_FONT));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray font = file.readAll();
+    // The 8- and 10-point strikes: the window's face and the "=" key's.
+    for (const int pixelSize : {13, 16})
+        QFontDatabase::addApplicationFontFromData(WithOnlyStrike(font, pixelSize));
 }
 
 }  // namespace rechnomat::ui

@@ -16,7 +16,8 @@ void UseProgramFontConfiguration(const QString& programFolder);
 // the display; join the thread before LoadInterfaceFonts.
 std::jthread PrepareFontConfiguration();
 
-// After the application object exists: loads the bitmap "MS Sans Serif".
+// After the application object exists: loads the bitmap "MS Sans Serif",
+// each of the strikes the interface draws with.
 void LoadInterfaceFonts();
 
 }  // namespace rechnomat::ui

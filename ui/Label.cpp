@@ -1,6 +1,5 @@
 #include "Label.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 
 namespace rechnomat::ui {
@@ -16,15 +15,28 @@ void TLabel::SetCaption(const QString& caption)
         return;  // the timer sets the same texts every second: no repaint for them
     caption_ = caption;
     if (sizing_ == AutoSize)
-        resize(QFontMetrics(font_.Font()).horizontalAdvance(caption_), height());
+        SizeToCaption();
     update();
+}
+
+void TLabel::SizeToCaption()
+{
+    QRect place = geometry();
+    const int width = TextWidth(caption_, font_);
+    if (alignment_ & Qt::AlignHCenter)
+        place.moveLeft(place.left() + (place.width() - width) / 2);
+    place.setWidth(width);
+    setGeometry(place);
 }
 
 void TLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), color_);
-    DrawText(painter, rect(), caption_, font_, alignment_ | Qt::AlignTop);
+    QRect room = rect() & parentWidget()->rect().translated(-pos());
+    if (TextWidth(caption_, font_, devicePixelRatio()) > room.width())
+        room = room.marginsRemoved(contentsMargins());
+    DrawText(painter, room, caption_, font_, alignment_ | Qt::AlignTop, TOverflow::Narrow);
 }
 
 }  // namespace rechnomat::ui

@@ -7,7 +7,10 @@
 namespace rechnomat::ui {
 
 // A label: fills its rectangle with its colour and draws its text on one
-// line at the top, clipped. An auto-sized label takes the width of its text.
+// line at the top. An auto-sized label takes the width of its text, keeping
+// its left edge, or its centre if centred. A text wider than the room it has
+// (the label, and never past its parent's right edge) is narrowed to fit
+// whole; a narrowed text also keeps clear of the label's contents margins.
 class TLabel : public QWidget {
 public:
     enum Sizing { AutoSize, FixedSize };
@@ -22,6 +25,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void SizeToCaption();
+
     TFontSpec font_;
     QColor color_;
     Sizing sizing_;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "ApplicationTitle.h"
 #include "CaptionBar.h"
 #include "ErrorReport.h"
 #include "Label.h"
@@ -106,7 +107,7 @@ char32_t FirstCharacter(const QAbstractButton* Sender)
 TForm1::TForm1(platform::TSettingsLocation settings) : settings_(std::move(settings))
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setWindowTitle(QGuiApplication::applicationDisplayName());
+    setWindowTitle(platform::ApplicationTitle());
     captionBar_ = new TCaptionBar(this, QStringLiteral("K7RT38B4N"));
     captionBar_->setGeometry(FrameWidth, FrameWidth, OuterWidth - 2 * FrameWidth, CaptionHeight - 1);
     client_ = new QWidget(this);
@@ -145,6 +146,8 @@ void TForm1::CreateControls()
     PanelDisplay->setGeometry(0, 0, 121, 16);
     LabelDisplay = new TLabel(PanelDisplay, Fonts::L, Colors::Window, TLabel::FixedSize, Qt::AlignRight);
     LabelDisplay->setGeometry(1, 1, 119, 14);
+    // A text narrowed to fit keeps clear of the memory indicator's corner.
+    LabelDisplay->setContentsMargins(4, 0, 0, 0);
     LabelDisplay->SetCaption(QStringLiteral("0"));
     LabelDisplay->setAccessibleName(QStringLiteral("Wyświetlacz: 0"));
     Button10 = CreatePushButton(client_, {44, 18, 21, 16}, u"C", Fonts::C, u"", u"Kasowanie", &TForm1::ButtonCClick);

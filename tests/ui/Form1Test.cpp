@@ -1,3 +1,4 @@
+#include <QPainter>
 #include <QToolTip>
 #include <QtTest>
 
@@ -12,6 +13,26 @@ namespace rechnomat::test {
 
 class TestForm1 : public QObject {
     Q_OBJECT
+
+    // The columns of the first and last pixel that is not the background.
+    struct TInk {
+        int left = -1;
+        int right = -1;
+    };
+
+    static TInk InkOf(const QImage& image, const QColor& background)
+    {
+        TInk ink;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (image.pixelColor(x, y) != background) {
+                    ink.left = ink.left < 0 ? x : ink.left;
+                    ink.right = x;
+                }
+            }
+        }
+        return ink;
+    }
 
 private slots:
     void windowHasItsSizeTitleAndShape()
@@ -184,26 +205,57 @@ private slots:
         QVERIFY(!f.form1->PanelMemo->isVisible());
     }
 
-    // A text wider than the display keeps its end in view.
-    void longDisplayTextShowsItsEnd()
+    // Every text the display can show, and the widest a diagnostic value can
+    // be, is drawn whole: one that fits as it is, a wider one narrowed just
+    // enough to fill the room it has, ending at the right edge.
+    void longTextsAreNarrowedToShowWhole_data()
     {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("widest result") << "-1,88888888888888E-4888";
+        QTest::newRow("longest fixed notation") << "-0,000333333333333333";
+        QTest::newRow("error text with a sign") << "-ERROR - DIVIDE ERROR";
+        QTest::newRow("edited error text") << "-ERROR - UNDERFLOW8";
+    }
+
+    void longTextsAreNarrowedToShowWhole()
+    {
+        QFETCH(QString, text);
         TFormFixture f;
-        ui::TLabel& display = *f.form1->LabelDisplay;
-        display.SetCaption(QStringLiteral("88888888888888888888888881"));
-        const QImage image = display.grab().toImage();
-        auto columnHasInk = [&](int x) {
-            for (int y = 0; y < image.height(); ++y) {
-                if (image.pixelColor(x, y) != ui::Colors::Window)
-                    return true;
-            }
-            return false;
-        };
-        QVERIFY2(columnHasInk(0), "the beginning is cut off at the left edge");
-        int lastInk = image.width() - 1;
-        while (!columnHasInk(lastInk))
-            --lastInk;
-        QVERIFY2(lastInk >= image.width() - 5, "the final 1 stands at the right edge");
-        QCOMPARE(display.geometry(), QRect(1, 1, 119, 14));
+        // The display: the indicator's corner stays clear of a narrowed text.
+        f.form1->LabelDisplay->SetCaption(text);
+        const TInk display = InkOf(f.form1->LabelDisplay->grab().toImage(), ui::Colors::Window);
+        QVERIFY2(display.left >= 4 && display.left <= 6, qPrintable(QString::number(display.left)));
+        QVERIFY(display.right >= 117);
+        // A diagnostic value, within the window.
+        QTest::keyClick(f.Window(), Qt::Key_4, Qt::AltModifier);
+        f.form1->Label1->SetCaption(text);
+        const QImage client = f.form1->Client()->grab().toImage();
+        const QRect row = f.form1->Label1->geometry().intersected(f.form1->Client()->rect());
+        const TInk value = InkOf(client.copy(row), ui::Colors::BtnFace);
+        QVERIFY2(value.left <= 1, qPrintable(QString::number(value.left)));
+        QVERIFY(value.right >= row.width() - 3);
+        QCOMPARE(row.right(), f.form1->Client()->width() - 1);
+    }
+
+    void aTextThatFitsIsDrawnAsItIs_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("result") << "-0,333333333333333";
+        QTest::newRow("exactly as wide as the display") << "-3,33333333333333E-33";
+        QTest::newRow("18-character entry") << "-8888888888888888,";
+    }
+
+    void aTextThatFitsIsDrawnAsItIs()
+    {
+        QFETCH(QString, text);
+        TFormFixture f;
+        f.form1->LabelDisplay->SetCaption(text);
+        QImage asItIs(119, 14, QImage::Format_ARGB32_Premultiplied);
+        asItIs.fill(ui::Colors::Window);
+        QPainter painter(&asItIs);
+        ui::DrawText(painter, asItIs.rect(), text, ui::Fonts::L, Qt::AlignRight | Qt::AlignTop);
+        painter.end();
+        QCOMPARE(f.form1->LabelDisplay->grab().toImage().convertToFormat(asItIs.format()), asItIs);
     }
 
     void keysAndDisplayHaveAccessibleNames()
