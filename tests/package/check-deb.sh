@@ -28,7 +28,7 @@ LIST
 diff "$work/expected" "$work/files" || fail "the package's files differ"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libfontconfig1 libstdc++6 fonts-liberation fonts-wine; do
+for needed in libqt6widgets6 libqt6gui6 libfontconfig1 libxcb1 libstdc++6 fonts-liberation fonts-wine; do
     echo "$depends" | grep -q "$needed" || fail "no dependency on $needed: $depends"
 done
 
