@@ -13,9 +13,9 @@ namespace rechnomat::ui {
 // a column of their own, etched separators. Show it with popup() where the
 // mouse was clicked, or exec() for a menu that must be answered first.
 //   auto* menu = new TPopupMenu(window);
-//   menu->AddItem(u"Przenieś"_s, {}, [window] { ... });
+//   menu->AddItem(QStringLiteral("Przenieś"), {}, [window] { ... });
 //   menu->addSeparator();
-//   menu->AddItem(u"Zamknij"_s, QKeySequence(Qt::ALT | Qt::Key_F4), [window] { window->close(); });
+//   menu->AddItem(QStringLiteral("Zamknij"), QKeySequence(Qt::ALT | Qt::Key_F4), [window] { window->close(); });
 class TPopupMenu : public QMenu {
 public:
     explicit TPopupMenu(QWidget* parent);
