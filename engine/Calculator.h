@@ -74,6 +74,11 @@ public:
     void ButtonMplusClick();
     void ButtonRMClick();
 
+    // Paste: enters the number the text holds (PastedNumber with the
+    // LocaleSeparator) as recall enters the memory's value. False, and
+    // nothing changed, when the text holds no number.
+    bool Paste(std::u32string_view text);
+
     const TRegisters& Registers() const { return registers_; }
     const std::u32string& DisplayText() const { return displayText_; }
     bool KeypadEnabled() const { return keypadEnabled_; }
@@ -83,6 +88,7 @@ private:
     void EnterChar(char32_t Key);
     void Calculate();
     void ShowError(std::u32string_view Text);
+    void EnterValue(long double value);
 
     void SetDisplayText(std::u32string text);
     void SetKeypadEnabled(bool enabled);

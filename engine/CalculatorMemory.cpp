@@ -1,6 +1,7 @@
 #include "Arithmetic.h"
 #include "Calculator.h"
 #include "NumberText.h"
+#include "PastedNumber.h"
 
 namespace rechnomat {
 
@@ -22,11 +23,25 @@ void TCalculator::ButtonMplusClick()
     ShowMemoryState();
 }
 
-// The recalled value passes through its display text, so it is rounded to
-// 15 digits, and it can be edited like a typed number.
 void TCalculator::ButtonRMClick()
 {
-    SetDisplayText(ValueToText(registers_.Memo));
+    EnterValue(registers_.Memo);
+}
+
+bool TCalculator::Paste(std::u32string_view text)
+{
+    const std::optional<long double> value = PastedNumber(text, LocaleSeparator());
+    if (value)
+        EnterValue(*value);
+    return value.has_value();
+}
+
+// The value passes through its display text, so it is rounded to 15
+// digits, and it can be edited like a typed number. In the error state it
+// replaces the error text; the keypad stays locked.
+void TCalculator::EnterValue(long double value)
+{
+    SetDisplayText(ValueToText(value));
     registers_.LButton = lbNum;
     TakeDisplayValue();
 }

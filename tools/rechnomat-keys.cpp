@@ -27,8 +27,11 @@ constexpr const char* Usage =
     "\n"
     "KEY...           replays keys on a freshly started calculator, then prints\n"
     "                 its state; keys: 0-9 sep +/- < C + - x \u00F7 (or /) % =\n"
-    "                 >M M+ M>; a failure a key leaves uncaught prints\n"
-    "                 'report: ' and the message as the error report shows it\n"
+    "                 >M M+ M>, and paste=TEXT (pastes TEXT, one argument, as\n"
+    "                 Ctrl+V pastes the clipboard's text); a failure a key\n"
+    "                 leaves uncaught prints 'report: ' and the message as the\n"
+    "                 error report shows it, a paste of a text that holds no\n"
+    "                 number prints 'bell' and changes nothing\n"
     "--value-to-text  each input line is an 80-bit value as 20 hexadecimal digits,\n"
     "                 sign and exponent first (1 is 3FFF8000000000000000);\n"
     "                 prints its display text\n"
@@ -114,6 +117,21 @@ int ReplayKeys(const std::vector<std::function<void(TCalculator&)>>& keys)
     return 0;
 }
 
+// "paste=TEXT": TEXT pasted as the clipboard's text; the bell for no number.
+std::function<void(TCalculator&)> PasteKey(std::string_view argument)
+{
+    constexpr std::string_view Prefix = "paste=";
+    if (!argument.starts_with(Prefix))
+        return {};
+    const std::optional<std::u32string> text = FromUtf8(argument.substr(Prefix.size()));
+    if (!text)
+        return {};
+    return [text = *text](TCalculator& calculator) {
+        if (!calculator.Paste(text))
+            std::cout << "bell\n";
+    };
+}
+
 int UsageError(const std::string& problem)
 {
     std::cerr << "rechnomat-keys: " << problem << "\n\n" << Usage;
@@ -143,6 +161,8 @@ int main(int argc, char** argv)
             return 0;
         } else if (auto key = KeyNamed(argument)) {
             keys.push_back(std::move(key));
+        } else if (auto paste = PasteKey(argument)) {
+            keys.push_back(std::move(paste));
         } else {
             std::cerr << "rechnomat-keys: unknown key '" << argument << "'\n";
             return 2;

@@ -166,4 +166,12 @@ void DrawButtonFace(QPainter& painter, const QRect& rect, bool sunken)
     painter.restore();
 }
 
+void DrawRaisedEdge(QPainter& painter, const QRect& rect)
+{
+    painter.save();
+    DrawEdges(painter, rect, Colors::BtnFace, Colors::DarkShadow);
+    DrawEdges(painter, rect.adjusted(1, 1, -1, -1), Colors::BtnHighlight, Colors::BtnShadow);
+    painter.restore();
+}
+
 }  // namespace rechnomat::ui

@@ -22,6 +22,8 @@ inline const QColor InfoBk(255, 255, 225);
 inline const QColor ActiveCaption(0, 0, 128);
 inline const QColor ActiveCaptionGradient(16, 132, 208);
 inline const QColor CaptionText(255, 255, 255);
+inline const QColor Highlight(0, 0, 128);
+inline const QColor HighlightText(255, 255, 255);
 inline const QColor Blue(0, 0, 255);
 inline const QColor Green(0, 128, 0);
 inline const QColor Gray(128, 128, 128);
@@ -90,5 +92,10 @@ void DrawBevel(QPainter& painter, const QRect& rect, bool raised);
 
 // The classic two-pixel button edge around a face, sunken while pressed.
 void DrawButtonFace(QPainter& painter, const QRect& rect, bool sunken);
+
+// The classic two-pixel raised edge of a popup window (a menu): the
+// highlight on the inner top and left edges, the dark shadow outermost at
+// the bottom and right.
+void DrawRaisedEdge(QPainter& painter, const QRect& rect);
 
 }  // namespace rechnomat::ui

@@ -13,11 +13,14 @@
 
 #include "ApplicationTitle.h"
 #include "CaptionBar.h"
+#include "Clipboard.h"
 #include "ErrorReport.h"
 #include "Label.h"
 #include "LocaleSeparator.h"
 #include "NumberText.h"
 #include "Panel.h"
+#include "PastedNumber.h"
+#include "PopupMenu.h"
 #include "PushButton.h"
 #include "RoundRectRegion.h"
 #include "SpeedButton.h"
@@ -119,6 +122,7 @@ TForm1::TForm1(platform::TSettingsLocation settings) : settings_(std::move(setti
     // As designed; start-up gives the window its real width and place.
     move(211, 86);
     setFixedSize(187 + 2 * FrameWidth, 254 + 2 * FrameWidth + CaptionHeight);
+    Bell = [] { QApplication::beep(); };
     connect(qApp, &QApplication::focusChanged, this, [this] { UpdateDefaultFrames(); });
     // Every key of the window passes the window system's window first, once,
     // before the control with the focus.
@@ -154,6 +158,25 @@ void TForm1::CreateControls()
     PanelMemo = new TPanel(client_, TPanel::Lowered, Colors::Red, QStringLiteral("PanelMemo"));
     PanelMemo->setGeometry(1, 1, 4, 4);
     PanelMemo->hide();
+    CreateDisplayMenu();
+}
+
+// The label passes its right clicks on to the panel beneath it.
+void TForm1::CreateDisplayMenu()
+{
+    PopupMenu1 = new TPopupMenu(this);
+    PopupMenu1->setAccessibleName(QStringLiteral("Menu wyświetlacza"));
+    auto reporting = [this](void (TForm1::*handler)()) {
+        return [this, handler] { platform::RunReportingFailures([&] { (this->*handler)(); }); };
+    };
+    Kopiuj1 = PopupMenu1->AddItem(QStringLiteral("Kopiuj"), QKeySequence(Qt::CTRL | Qt::Key_C),
+                                  reporting(&TForm1::Kopiuj1Click));
+    Wklej1 = PopupMenu1->AddItem(QStringLiteral("Wklej"), QKeySequence(Qt::CTRL | Qt::Key_V),
+                                 reporting(&TForm1::Wklej1Click));
+    PanelDisplay->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(PanelDisplay, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+        platform::RunReportingFailures([&] { PanelDisplayContextPopup(position); });
+    });
 }
 
 void TForm1::CreateDiagnosticRows()
@@ -387,6 +410,23 @@ void TForm1::SpeedButton17Click(QAbstractButton*)
     aboutDialog_->exec();
 }
 
+void TForm1::Kopiuj1Click()
+{
+    PutOnClipboard(QString::fromStdU32String(calculator_.DisplayText()));
+}
+
+void TForm1::Wklej1Click()
+{
+    if (!calculator_.Paste(ClipboardText().toStdU32String()))
+        Bell();
+}
+
+void TForm1::PanelDisplayContextPopup(const QPoint& position)
+{
+    Wklej1->setEnabled(PastedNumber(ClipboardText().toStdU32String(), LocaleSeparator()).has_value());
+    PopupMenu1->popup(PanelDisplay->mapToGlobal(position));
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != windowHandle() || event->type() != QEvent::KeyPress)
@@ -449,6 +489,13 @@ void TForm1::FormKeyDown(int Key, Qt::KeyboardModifiers Shift)
     static constexpr int PresetHeights[] = {39, 118, 138, 200};
     if ((Shift & Qt::AltModifier) && !(Shift & Qt::KeypadModifier) && Key >= Qt::Key_1 && Key <= Qt::Key_4)
         SetOuterHeight(PresetHeights[Key - Qt::Key_1]);
+    // Ctrl+C and Ctrl+V, with Shift or without; with Alt they are other keys.
+    if ((Shift & Qt::ControlModifier) && !(Shift & Qt::AltModifier)) {
+        if (Key == Qt::Key_C)
+            Kopiuj1Click();
+        else if (Key == Qt::Key_V)
+            Wklej1Click();
+    }
     switch (Key) {
     case Qt::Key_Backspace: ButtonBackClick(nullptr); break;
     case Qt::Key_PageUp: ButtonPercentClick(nullptr); break;

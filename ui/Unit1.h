@@ -2,12 +2,14 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 #include "Calculator.h"
 #include "IniFile.h"
 
 class QAbstractButton;
+class QAction;
 class QKeyEvent;
 class QTimer;
 
@@ -18,6 +20,7 @@ class TCaptionBar;
 class TForm2;
 class TLabel;
 class TPanel;
+class TPopupMenu;
 class TSpeedButton;
 struct TFontSpec;
 
@@ -83,6 +86,10 @@ public:
     TSpeedButton* SpeedButton17 = nullptr;
     TPanel* PanelMemo = nullptr;
     QTimer* Timer1 = nullptr;
+    // The display's menu, opened by a right click on the display.
+    TPopupMenu* PopupMenu1 = nullptr;
+    QAction* Kopiuj1 = nullptr;
+    QAction* Wklej1 = nullptr;
 
     // Start-up, while the window is hidden: the calculator, the window's
     // width and shape, then its stored position and height.
@@ -107,9 +114,20 @@ public:
     void ButtonPercentClick(QAbstractButton* Sender);
     void SpeedButton17Click(QAbstractButton* Sender);
 
+    // Copy and paste, from the display's menu and with Ctrl+C and Ctrl+V:
+    // the display text as shown onto the clipboard; the clipboard's number
+    // entered as a recalled one, or the bell when it holds none.
+    void Kopiuj1Click();
+    void Wklej1Click();
+    // A right click on the display: its menu, "Wklej" only while the
+    // clipboard holds a number.
+    void PanelDisplayContextPopup(const QPoint& position);
+    // The desktop's bell; tests count its rings.
+    std::function<void()> Bell;
+
     // The keyboard: typed characters (the digits, the separator and the four
-    // operators), and the editing, memory and height keys. Neither uses up
-    // the key.
+    // operators), and the editing, memory, height, copy and paste keys.
+    // Neither uses up the key.
     void FormKeyPress(char32_t Key);
     void FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
 
@@ -150,6 +168,7 @@ private:
                               const char16_t* hint, const char16_t* accessibleName, Handler onClick);
     void Bind(QAbstractButton* key, Handler onClick);
     void CreateDiagnosticRows();
+    void CreateDisplayMenu();
     void UpdateDefaultFrames();
     void ApplyShape();
     void KeepOnSomeScreen();

@@ -38,6 +38,13 @@ TKeyReplay& TKeyReplay::Keys(std::string_view keys)
     return *this;
 }
 
+TKeyReplay& TKeyReplay::Paste(std::string_view text)
+{
+    if (!calculator_.Paste(FromUtf8(text).value()))
+        ++bells_;
+    return *this;
+}
+
 std::string TKeyReplay::Field(std::string_view name) const
 {
     const TRegisters& r = calculator_.Registers();
@@ -57,6 +64,8 @@ std::string TKeyReplay::Field(std::string_view name) const
         return r.LAction == NoAction ? "(none)" : ToUtf8(std::u32string(1, r.LAction));
     if (name == "LButton")
         return std::string(NameOf(r.LButton));
+    if (name == "bells")
+        return std::to_string(bells_);
     if (name == "reports") {
         std::string joined;
         for (const std::string& report : reports_)

@@ -17,16 +17,20 @@ public:
     explicit TKeyReplay(char32_t separator = U',');
 
     TKeyReplay& Keys(std::string_view keys);
+    // Pastes a UTF-8 text; a text that holds no number rings the bell.
+    TKeyReplay& Paste(std::string_view text);
 
     // "display", "keypad" (enabled/locked), "indicator" (shown/hidden),
     // "PrevVal", "LastVal", "Memo" (as display texts), "LAction" ((none)
-    // for a space), "LButton", "reports" (joined by " | ", or (none)).
+    // for a space), "LButton", "reports" (joined by " | ", or (none)),
+    // "bells" (how many).
     std::string Field(std::string_view name) const;
 
 private:
     TRecordingWindow window_;
     TCalculator calculator_{window_};
     std::vector<std::string> reports_;
+    int bells_ = 0;
 };
 
 }  // namespace rechnomat::test

@@ -64,6 +64,16 @@ check keys-error-state-and-report "$(printf '%s\n' \
     "PrevVal: 2.5 4000A000000000000000" "LastVal: 0 00000000000000000000" "Memo: 2.5 4000A000000000000000" \
     "LAction: $(printf '\303\267')" "LButton: lbNum" "status 0")" "" --sep . 2 sep 5 '>M' / 0 = +
 
+check keys-paste-grouped-and-padded "$(printf '%s\n' \
+    "display: 1236,5" "keypad: enabled" "memory indicator: hidden" \
+    "PrevVal: 1236,5 40099A90000000000000" "LastVal: 1234,5 40099A50000000000000" "Memo: 0 00000000000000000000" \
+    "LAction: +" "LButton: lbResult" "status 0")" "" 2 + "paste=$(printf '\t1\302\240234,5\r')" =
+
+check keys-paste-no-number-and-locked "$(printf '%s\n' bell bell \
+    "display: 1.25" "keypad: locked" "memory indicator: hidden" \
+    "PrevVal: 1.25 3FFFA000000000000000" "LastVal: 4 40018000000000000000" "Memo: 0 00000000000000000000" \
+    "LAction: $(printf '\303\267')" "LButton: lbResult" "status 0")" "" --sep . 5 / 0 = paste=4,5 paste= 'paste=4 ' =
+
 check keys-unknown "status 2" "rechnomat-keys: unknown key 'five'" 5 five
 
 input ''

@@ -1,26 +1,10 @@
 #include <QtTest>
 
-#include <vector>
-
-#include "ErrorReport.h"
 #include "FormFixture.h"
+#include "ReportRecorder.h"
 #include "RoundRectRegion.h"
 
 namespace rechnomat::test {
-
-// Reports shown while it lives, caught instead of shown in a box.
-class TReportRecorder {
-public:
-    TReportRecorder()
-    {
-        platform::SetReportPresenter([this](const QString& caption, const QString& text) {
-            reports.push_back(caption + u'|' + text);
-        });
-    }
-    ~TReportRecorder() { platform::SetReportPresenter({}); }
-
-    std::vector<QString> reports;
-};
 
 class TestStartUp : public QObject {
     Q_OBJECT

@@ -6,6 +6,7 @@ int RunForm1Tests(int argc, char** argv);
 int RunForm2Tests(int argc, char** argv);
 int RunStartUpTests(int argc, char** argv);
 int RunKeyboardTests(int argc, char** argv);
+int RunClipboardTests(int argc, char** argv);
 
 int RunUiTests(int argc, char** argv)
 {
@@ -13,7 +14,8 @@ int RunUiTests(int argc, char** argv)
     const int form2 = RunForm2Tests(argc, argv);
     const int startUp = RunStartUpTests(argc, argv);
     const int keyboard = RunKeyboardTests(argc, argv);
-    return form1 != 0 || form2 != 0 || startUp != 0 || keyboard != 0 ? 1 : 0;
+    const int clipboard = RunClipboardTests(argc, argv);
+    return form1 != 0 || form2 != 0 || startUp != 0 || keyboard != 0 || clipboard != 0 ? 1 : 0;
 }
 
 }  // namespace rechnomat::test
