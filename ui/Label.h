@@ -2,13 +2,15 @@
 
 #include <QWidget>
 
+#include "Accessibility.h"
 #include "ClassicLook.h"
 
 namespace rechnomat::ui {
 
 // A label: fills its rectangle with its colour and draws its text on one
 // line at the top, clipped. An auto-sized label takes the width of its text.
-class TLabel : public QWidget {
+// A screen reader reads its caption, after its spoken title if it has one.
+class TLabel : public QWidget, public TSpokenText {
 public:
     enum Sizing { AutoSize, FixedSize };
 
@@ -17,6 +19,17 @@ public:
 
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
+
+    // Read before the caption: "Wyświetlacz:" makes the display read as
+    // "Wyświetlacz: 0".
+    void SetSpokenTitle(const QString& title);
+    // The label in front of `value` that names it ("PrevVal:"): its caption
+    // becomes the title of `value`, which reads as "PrevVal: 15", and this
+    // label is not read on its own.
+    void SpeakAsTitleOf(TLabel& value);
+
+    QString SpokenText() const override;
+    bool IsSpoken() const override { return !spokenAsTitle_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -27,6 +40,8 @@ private:
     Sizing sizing_;
     Qt::Alignment alignment_;
     QString caption_;
+    QString spokenTitle_;
+    bool spokenAsTitle_ = false;
 };
 
 }  // namespace rechnomat::ui

@@ -40,7 +40,7 @@ public:
     QAbstractButton* Key(const QString& caption) const
     {
         for (auto* key : form1->findChildren<QAbstractButton*>()) {
-            if (key->text() == caption && key != form1->SB && key->window() == form1.get())
+            if (key->text() == caption && key->window() == form1.get())
                 return key;
         }
         qFatal("no key %s", qPrintable(caption));

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "Accessibility.h"
 #include "ClassicStyle.h"
 #include "InterfaceFonts.h"
 #include "UiTests.h"
@@ -22,5 +23,6 @@ int main(int argc, char** argv)
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Rechnomat - Amperix"));
     rechnomat::ui::LoadInterfaceFonts();
     rechnomat::ui::UseClassicLook(application);
+    rechnomat::ui::InstallAccessibleInterfaces();
     return rechnomat::test::RunUiTests(argc, argv);
 }
