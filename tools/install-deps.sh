@@ -8,14 +8,17 @@ set -eu
 # Building and testing: the compiler, clang with its sanitizer and fuzzer
 # runtimes for the sanitizer build, CMake, Ninja, GoogleTest, Google
 # Benchmark, locales for the separator tests, an X server and X tools for
-# the end-to-end tests, strace to stop the program at a system call, the
-# package's dependency finder (with file) and validators of desktop files;
+# the end-to-end tests, strace to stop the program at a system call, a
+# message bus with the accessibility bus and its Python bindings for
+# reading the program as a screen reader does, the package's dependency
+# finder (with file) and validators of desktop files;
 # for the start-up benchmark Xlib with SHAPE and DAMAGE, and xcalc with the
 # X fonts and bitmaps it shows on a desktop; Qt 6 and the font
 # configuration library for the windows; the interface's faces: Liberation
 # Sans 1.07 (for Arial) and the bitmap MS Sans Serif of the Wine fonts.
 packages="g++ clang libclang-rt-14-dev cmake ninja-build libgtest-dev libbenchmark-dev locales
-          xvfb xauth xdotool x11-utils strace dpkg-dev file desktop-file-utils appstream
+          xvfb xauth xdotool x11-utils strace dbus-daemon at-spi2-core python3-pyatspi
+          dpkg-dev file desktop-file-utils appstream
           libx11-dev libxext-dev libxdamage-dev x11-apps xfonts-base xbitmaps
           qt6-base-dev libfontconfig-dev fonts-liberation fonts-wine $*"
 
