@@ -1,5 +1,6 @@
 // Rechnomat: the program body.
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "ApplicationTitle.h"
 #include "Arithmetic.h"
@@ -40,6 +41,7 @@ int main(int, char** argv)
     ui::LoadInterfaceFonts();
     ui::UseClassicLook(application);
     application.setWindowIcon(ui::ProgramIcon());
+    ui::InstallAccessibleInterfaces();
 
     ui::TForm1 form1(platform::SettingsLocation(platform::ProgramFolder(), "Rechnomat.ini"));
     platform::RunReportingFailures([&] { form1.FormCreate(); });

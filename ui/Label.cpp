@@ -17,6 +17,26 @@ void TLabel::SetCaption(const QString& caption)
     if (sizing_ == AutoSize)
         SizeToCaption();
     update();
+    if (IsSpoken())
+        AnnounceNameChange(*this);
+}
+
+void TLabel::SetSpokenTitle(const QString& title)
+{
+    spokenTitle_ = title;
+    AnnounceNameChange(*this);
+}
+
+void TLabel::SpeakAsTitleOf(TLabel& value)
+{
+    spokenAsTitle_ = true;
+    value.SetSpokenTitle(caption_);
+}
+
+// A blank caption reads as nothing.
+QString TLabel::SpokenText() const
+{
+    return (spokenTitle_ + u' ' + caption_).trimmed();
 }
 
 void TLabel::SizeToCaption()

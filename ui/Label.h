@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "Accessibility.h"
 #include "ClassicLook.h"
 
 namespace rechnomat::ui {
@@ -11,7 +12,8 @@ namespace rechnomat::ui {
 // its left edge, or its centre if centred. A text wider than the room it has
 // (the label, and never past its parent's right edge) is narrowed to fit
 // whole; a narrowed text also keeps clear of the label's contents margins.
-class TLabel : public QWidget {
+// A screen reader reads its caption, after its spoken title if it has one.
+class TLabel : public QWidget, public TSpokenText {
 public:
     enum Sizing { AutoSize, FixedSize };
 
@@ -20,6 +22,17 @@ public:
 
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
+
+    // Read before the caption: "Wyświetlacz:" makes the display read as
+    // "Wyświetlacz: 0".
+    void SetSpokenTitle(const QString& title);
+    // The label in front of `value` that names it ("PrevVal:"): its caption
+    // becomes the title of `value`, which reads as "PrevVal: 15", and this
+    // label is not read on its own.
+    void SpeakAsTitleOf(TLabel& value);
+
+    QString SpokenText() const override;
+    bool IsSpoken() const override { return !spokenAsTitle_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,6 +45,8 @@ private:
     Sizing sizing_;
     Qt::Alignment alignment_;
     QString caption_;
+    QString spokenTitle_;
+    bool spokenAsTitle_ = false;
 };
 
 }  // namespace rechnomat::ui

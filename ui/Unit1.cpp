@@ -1,6 +1,5 @@
 #include "Unit1.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPainter>
@@ -17,6 +16,7 @@
 #include "ErrorReport.h"
 #include "Label.h"
 #include "LocaleSeparator.h"
+#include "MemoryIndicator.h"
 #include "NumberText.h"
 #include "Panel.h"
 #include "PastedNumber.h"
@@ -94,6 +94,12 @@ const TDiagnosticLabel DiagnosticLabels[] = {
     {&TForm1::Label9, {0, 160}, u"LButton:"},  {&TForm1::Label10, {45, 160}, u"Num"},
 };
 
+// Each row's caption and value label, read as one text ("PrevVal: 15").
+const std::pair<TLabel* TForm1::*, TLabel* TForm1::*> DiagnosticRows[] = {
+    {&TForm1::Label7, &TForm1::Label8}, {&TForm1::Label4, &TForm1::Label1}, {&TForm1::Label5, &TForm1::Label2},
+    {&TForm1::Label6, &TForm1::Label3}, {&TForm1::Label9, &TForm1::Label10},
+};
+
 QString FromUtf16(const char16_t* text)
 {
     return QString::fromUtf16(text);
@@ -133,11 +139,13 @@ TForm1::TForm1(platform::TSettingsLocation settings) : settings_(std::move(setti
     Timer1->start(1000);
 }
 
+TForm1::~TForm1() = default;
+
 void TForm1::CreateControls()
 {
     CreateDiagnosticRows();
-    SB = new TSpeedButton(client_, Fonts::W);
-    SB->setGeometry(155, 80, 25, 25);
+    hiddenKey_ = std::make_unique<TSpeedButton>(nullptr, Fonts::W);
+    SB = hiddenKey_.get();
     PanelNum = new TPanel(client_, TPanel::Raised, Colors::BtnFace);
     PanelNum->setGeometry(0, 15, 121, 81);
     CreateKeys();
@@ -153,11 +161,10 @@ void TForm1::CreateControls()
     // A text narrowed to fit keeps clear of the memory indicator's corner.
     LabelDisplay->setContentsMargins(4, 0, 0, 0);
     LabelDisplay->SetCaption(QStringLiteral("0"));
-    LabelDisplay->setAccessibleName(QStringLiteral("Wyświetlacz: 0"));
+    LabelDisplay->SetSpokenTitle(QStringLiteral("Wyświetlacz:"));
     Button10 = CreatePushButton(client_, {44, 18, 21, 16}, u"C", Fonts::C, u"", u"Kasowanie", &TForm1::ButtonCClick);
-    PanelMemo = new TPanel(client_, TPanel::Lowered, Colors::Red, QStringLiteral("PanelMemo"));
+    PanelMemo = new TMemoryIndicator(client_);
     PanelMemo->setGeometry(1, 1, 4, 4);
-    PanelMemo->hide();
     CreateDisplayMenu();
 }
 
@@ -188,6 +195,8 @@ void TForm1::CreateDiagnosticRows()
         label->SetCaption(FromUtf16(design.caption));
         this->*design.control = label;
     }
+    for (const auto& [caption, value] : DiagnosticRows)
+        (this->*caption)->SpeakAsTitleOf(*(this->*value));
 }
 
 void TForm1::CreateKeys()
@@ -293,11 +302,7 @@ void TForm1::paintEvent(QPaintEvent*)
 
 void TForm1::ShowDisplayText(const std::u32string& text)
 {
-    const QString caption = QString::fromStdU32String(text);
-    LabelDisplay->SetCaption(caption);
-    LabelDisplay->setAccessibleName(QStringLiteral("Wyświetlacz: ") + caption);
-    QAccessibleEvent announcement(LabelDisplay, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&announcement);
+    LabelDisplay->SetCaption(QString::fromStdU32String(text));
 }
 
 // The lock leaves every key's look alone: the keypad only stops taking
@@ -314,7 +319,7 @@ void TForm1::EnableKeypad(bool enabled)
 
 void TForm1::ShowMemoryIndicator(bool shown)
 {
-    PanelMemo->setVisible(shown);
+    PanelMemo->SetHeld(shown);
 }
 
 bool TForm1::CanTakeFocus(const QWidget* control) const

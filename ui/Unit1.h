@@ -19,6 +19,7 @@ class TButton;
 class TCaptionBar;
 class TForm2;
 class TLabel;
+class TMemoryIndicator;
 class TPanel;
 class TPopupMenu;
 class TSpeedButton;
@@ -40,6 +41,7 @@ public:
 
     // `settings`: where the window's place is kept (Rechnomat.ini).
     explicit TForm1(platform::TSettingsLocation settings);
+    ~TForm1() override;
 
     // The About dialog, created after the main window.
     void SetAboutDialog(TForm2& aboutDialog) { aboutDialog_ = &aboutDialog; }
@@ -84,7 +86,7 @@ public:
     TButton* Button10 = nullptr;
     TSpeedButton* SB = nullptr;
     TSpeedButton* SpeedButton17 = nullptr;
-    TPanel* PanelMemo = nullptr;
+    TMemoryIndicator* PanelMemo = nullptr;
     QTimer* Timer1 = nullptr;
     // The display's menu, opened by a right click on the display.
     TPopupMenu* PopupMenu1 = nullptr;
@@ -180,6 +182,8 @@ private:
     TCaptionBar* captionBar_ = nullptr;
     QWidget* client_ = nullptr;
     bool keypadLocked_ = false;
+    // The typed characters' key belongs to no window: it is never shown.
+    std::unique_ptr<TSpeedButton> hiddenKey_;
 };
 
 }  // namespace rechnomat::ui

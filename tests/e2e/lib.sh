@@ -1,10 +1,12 @@
 # Shared by the end-to-end scripts, which run the real program under a real
 # X server (through xvfb-run). Source it with the program's path in
 # $program: it copies the program into a fresh folder, where its settings
-# file is $ini, and removes all of it at the end.
+# file is $ini, and removes all of it at the end, ending the program and
+# the helper processes whose ids a script adds to $helpers.
 folder=$(mktemp -d)
 pid=
-trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$folder"' EXIT
+helpers=
+trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; [ -n "$helpers" ] && kill $helpers 2>/dev/null; rm -rf "$folder"' EXIT
 cp "$program" "$folder/rechnomat"
 ini=$folder/Rechnomat.ini
 failures=0

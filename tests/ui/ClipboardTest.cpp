@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "FormFixture.h"
+#include "MemoryIndicator.h"
 #include "Label.h"
 #include "Panel.h"
 #include "PopupMenu.h"
@@ -38,7 +39,7 @@ private:
             .arg(QString::fromUcs4(&r.LAction, 1))
             .arg(r.LButton)
             .arg(f.form1->Calculator().KeypadEnabled())
-            .arg(f.form1->PanelMemo->isVisible());
+            .arg(f.form1->PanelMemo->Held());
     }
 
     static void RightClick(const TFormFixture& f, const QWidget* control)
@@ -88,7 +89,7 @@ private slots:
         f.ClickKeys(QStringLiteral("2 +"));
         Key(f, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(f.Display(), QStringLiteral("1234,5"));
-        QCOMPARE(f.form1->LabelDisplay->accessibleName(), QStringLiteral("Wyświetlacz: 1234,5"));
+        QCOMPARE(SpokenName(f.form1->LabelDisplay), QStringLiteral("Wyświetlacz: 1234,5"));
         f.ClickKeys(QStringLiteral("="));
         QCOMPARE(f.Display(), QStringLiteral("1236,5"));
         SetClipboard(QStringLiteral("7"));

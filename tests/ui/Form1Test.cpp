@@ -1,9 +1,11 @@
+#include <QAccessible>
 #include <QPainter>
 #include <QToolTip>
 #include <QtTest>
 
 #include "FormFixture.h"
 #include "Label.h"
+#include "MemoryIndicator.h"
 #include "Panel.h"
 #include "PushButton.h"
 #include "RoundRectRegion.h"
@@ -192,17 +194,34 @@ private slots:
         QVERIFY(!f.form1->isVisible());
     }
 
+    // Without a memory the indicator is not drawn, but a screen reader
+    // still reads it.
     void memoryIndicatorFollowsStoreAndAdd()
     {
         TFormFixture f;
-        QVERIFY(!f.form1->PanelMemo->isVisible());
+        auto corner = [&] { return f.form1->Client()->grab(QRect(1, 1, 4, 4)).toImage(); };
+        auto hasRed = [](const QImage& image) {
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (image.pixelColor(x, y) == ui::Colors::Red)
+                        return true;
+                }
+            }
+            return false;
+        };
+        QVERIFY(!f.form1->PanelMemo->Held());
+        QVERIFY(!hasRed(corner()));
+        QCOMPARE(SpokenName(f.form1->PanelMemo), QStringLiteral("Pamięć: pusta"));
         f.ClickKeys(QStringLiteral("5 >M"));
-        QVERIFY(f.form1->PanelMemo->isVisible());
+        QVERIFY(f.form1->PanelMemo->Held());
+        QVERIFY(hasRed(corner()));
+        QCOMPARE(SpokenName(f.form1->PanelMemo), QStringLiteral("Pamięć: zajęta"));
         QCOMPARE(f.form1->PanelMemo->geometry(), QRect(1, 1, 4, 4));
         f.ClickKeys(QStringLiteral("C M>"));
-        QVERIFY2(f.form1->PanelMemo->isVisible(), "recall leaves the indicator");
+        QVERIFY2(f.form1->PanelMemo->Held(), "recall leaves the indicator");
         f.ClickKeys(QStringLiteral("C >M"));
-        QVERIFY(!f.form1->PanelMemo->isVisible());
+        QVERIFY(!f.form1->PanelMemo->Held());
+        QVERIFY(!hasRed(corner()));
     }
 
     // Every text the display can show, and the widest a diagnostic value can
@@ -264,11 +283,35 @@ private slots:
         QCOMPARE(f.form1->SpeedButton21->accessibleName(), QStringLiteral("Usuń ostatni znak"));
         QCOMPARE(f.form1->SpeedButton16->accessibleName(), QStringLiteral("Dzielenie"));
         for (auto* key : f.form1->findChildren<QAbstractButton*>()) {
-            if (key != f.form1->SB && key->window() == f.form1.get())
+            if (key->window() == f.form1.get())
                 QVERIFY2(!key->accessibleName().isEmpty(), qPrintable(key->text()));
         }
         f.ClickKeys(QStringLiteral("4 2"));
-        QCOMPARE(f.form1->LabelDisplay->accessibleName(), QStringLiteral("Wyświetlacz: 42"));
+        QCOMPARE(SpokenName(f.form1->LabelDisplay), QStringLiteral("Wyświetlacz: 42"));
+    }
+
+    // Each diagnostic row is one text with its caption; the hidden key is
+    // nowhere, whatever was typed.
+    void screenReadersSeeEachRowOnceAndNoHiddenKey()
+    {
+        TFormFixture f;
+        f.form1->Timer1->stop();
+        f.ClickKeys(QStringLiteral("7 x"));
+        QTest::keyClick(f.Window(), Qt::Key_3);
+        f.ClickKeys(QStringLiteral("+"));
+        f.form1->Timer1Timer();
+        QStringList texts;
+        QAccessibleInterface* client = QAccessible::queryAccessibleInterface(f.form1->Client());
+        for (int i = 0; i < client->childCount(); ++i) {
+            if (client->child(i)->role() == QAccessible::StaticText)
+                texts << client->child(i)->text(QAccessible::Name);
+        }
+        texts.sort();
+        QCOMPARE(texts, QStringList({"LAction: +", "LButton: lbAction", "LastVal: 3", "Memo: 0", "Pamięć: pusta",
+                                     "PrevVal: 21"}));
+        QCOMPARE(f.form1->SB->text(), QStringLiteral("3"));
+        QVERIFY(f.form1->SB->isWindow());
+        QVERIFY(!QAccessible::queryAccessibleInterface(f.form1->SB)->isValid());
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QString>
 #include <QtTest>
 
@@ -13,6 +14,12 @@
 #include "Unit2.h"
 
 namespace rechnomat::test {
+
+// What a screen reader reads for the control.
+inline QString SpokenName(QWidget* control)
+{
+    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+}
 
 // A freshly created and shown main window with its About dialog, driven
 // through the window system's window, so that hit-testing counts. Its
@@ -40,7 +47,7 @@ public:
     QAbstractButton* Key(const QString& caption) const
     {
         for (auto* key : form1->findChildren<QAbstractButton*>()) {
-            if (key->text() == caption && key != form1->SB && key->window() == form1.get())
+            if (key->text() == caption && key->window() == form1.get())
                 return key;
         }
         qFatal("no key %s", qPrintable(caption));

@@ -3,6 +3,7 @@
 
 #include "FormFixture.h"
 #include "Label.h"
+#include "MemoryIndicator.h"
 #include "Panel.h"
 #include "PushButton.h"
 #include "RoundRectRegion.h"
@@ -87,7 +88,7 @@ private slots:
         Key(f, Qt::Key_PageDown);
         QCOMPARE(f.Display(), QStringLiteral("-1"));
         Key(f, Qt::Key_Home, Qt::AltModifier);
-        QCOMPARE(f.form1->PanelMemo->isVisible(), true);
+        QVERIFY(f.form1->PanelMemo->Held());
         Key(f, Qt::Key_End, Qt::ShiftModifier);
         Key(f, Qt::Key_Delete, Qt::ControlModifier);
         QCOMPARE(f.Display(), QStringLiteral("0"));

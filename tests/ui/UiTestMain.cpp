@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "Accessibility.h"
 #include "ApplicationTitle.h"
 #include "ClassicStyle.h"
 #include "InterfaceFonts.h"
@@ -23,5 +24,6 @@ int main(int argc, char** argv)
     rechnomat::platform::SetApplicationTitle(QStringLiteral("Rechnomat - Amperix"));
     rechnomat::ui::LoadInterfaceFonts();
     rechnomat::ui::UseClassicLook(application);
+    rechnomat::ui::InstallAccessibleInterfaces();
     return rechnomat::test::RunUiTests(argc, argv);
 }

@@ -1,0 +1,31 @@
+#!/bin/sh
+# The real program read through the accessibility bus, as a screen reader
+# reads it (run it through xvfb-run): a session bus and an accessibility
+# bus of the test's own, the program with its accessibility bridge on, and
+# screen-reader.py reading it while keys are typed and clicked.
+set -u
+program=$1
+. "$(dirname "$0")/lib.sh"
+
+# Both buses keep their sockets in the test's folder and end with the test.
+export XDG_RUNTIME_DIR="$folder/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
+dbus-daemon --session --fork --address="$DBUS_SESSION_BUS_ADDRESS" --print-pid=1 >"$folder/bus.pid" ||
+    { fail "no session bus"; exit 1; }
+helpers=$(cat "$folder/bus.pid")
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$folder/bus.log" 2>&1 &
+helpers="$helpers $!"
+
+start env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# The middle of "o...": 23, 3 on the keypad, which is 0, 15 on the client
+# area, which is 3, 19 from the window's corner; the key is 21 × 16.
+set -- $(geometry)
+# The system's own interpreter, the one with the accessibility bindings.
+/usr/bin/python3 "$(dirname "$0")/screen-reader.py" $(($1 + 36)) $(($2 + 45)) ||
+    fail "the program as the accessibility bus shows it"
+click_off
+wait_until_ended
+
+[ "$failures" -eq 0 ] && echo "a screen reader reads every text of the program"
+exit "$failures"
