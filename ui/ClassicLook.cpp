@@ -66,9 +66,16 @@ QFont TFontSpec::Font(qreal devicePixelRatio, bool narrowed) const
         font.setPixelSize(StrikeFor(pixelHeight).outlinePixelSize);
     }
     font.setBold(bold && !IsBitmap(devicePixelRatio, narrowed));
-    // Crisp pixels like the classic desktop: no smoothing, full hinting.
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
-    font.setHintingPreference(QFont::PreferFullHinting);
+    if (narrowed) {
+        // Squeezed pixels would lose thin strokes (a comma, a minus):
+        // smoothing keeps every character of a narrowed text legible.
+        font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging));
+        font.setHintingPreference(QFont::PreferNoHinting);
+    } else {
+        // Crisp pixels like the classic desktop: no smoothing, full hinting.
+        font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
+        font.setHintingPreference(QFont::PreferFullHinting);
+    }
     return font;
 }
 
@@ -89,6 +96,11 @@ int TFontSpec::CellHeight() const
     return Ascent() + (434 * pixelHeight + 2047) / 2048;
 }
 
+qreal PixelRatio(const QPainter& painter)
+{
+    return painter.deviceTransform().m22();
+}
+
 int TextWidth(const QString& text, const TFontSpec& font, qreal devicePixelRatio)
 {
     return NaturalWidth(text, font, devicePixelRatio, false);
@@ -97,7 +109,7 @@ int TextWidth(const QString& text, const TFontSpec& font, qreal devicePixelRatio
 void DrawText(QPainter& painter, const QRect& rect, const QString& text, const TFontSpec& font,
               Qt::Alignment alignment, TOverflow overflow)
 {
-    const qreal ratio = painter.device()->devicePixelRatio();
+    const qreal ratio = PixelRatio(painter);
     const bool narrowed = overflow == TOverflow::Narrow && TextWidth(text, font, ratio) > rect.width();
     const int width = NaturalWidth(text, font, ratio, narrowed);
     int x = rect.left();

@@ -83,6 +83,10 @@ enum class TOverflow {
 void DrawText(QPainter& painter, const QRect& rect, const QString& text, const TFontSpec& font,
               Qt::Alignment alignment, TOverflow overflow = TOverflow::Clip);
 
+// Device pixels per layout pixel where the painter draws: the screen's
+// scale, or the one a rendering into an image asks for.
+qreal PixelRatio(const QPainter& painter);
+
 // The width DrawText gives `text` before any narrowing, in pixels of the
 // layout (device-independent).
 int TextWidth(const QString& text, const TFontSpec& font, qreal devicePixelRatio = 1);

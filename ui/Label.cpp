@@ -54,7 +54,7 @@ void TLabel::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), color_);
     QRect room = rect() & parentWidget()->rect().translated(-pos());
-    if (TextWidth(caption_, font_, devicePixelRatio()) > room.width())
+    if (TextWidth(caption_, font_, PixelRatio(painter)) > room.width())
         room = room.marginsRemoved(contentsMargins());
     DrawText(painter, room, caption_, font_, alignment_ | Qt::AlignTop, TOverflow::Narrow);
 }

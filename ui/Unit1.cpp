@@ -14,6 +14,7 @@
 #include "CaptionBar.h"
 #include "Clipboard.h"
 #include "ErrorReport.h"
+#include "KeyboardLayout.h"
 #include "Label.h"
 #include "LocaleSeparator.h"
 #include "MemoryIndicator.h"
@@ -441,6 +442,15 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     return usedUp;
 }
 
+// The key as the key map knows it. The main keyboard's digit keys count by
+// where they are, whatever the layout types with them (a French layout
+// types "&" with the key of 1, a Czech one "+"), as the classic key codes do.
+int TForm1::KeyCode(const QKeyEvent& event)
+{
+    const std::optional<int> digit = platform::TopRowDigit(event.nativeScanCode());
+    return digit ? Qt::Key_0 + *digit : event.key();
+}
+
 // One keystroke: Enter and Escape press their buttons and are used up;
 // every other key reaches FormKeyDown, then, if it types a character,
 // FormKeyPress, and then the control with the focus.
@@ -458,9 +468,10 @@ bool TForm1::RouteKey(const QKeyEvent& event)
         ButtonOff->click();
         return true;
     }
-    FormKeyDown(event.key(), modifiers);
-    const bool typesNoCharacter = (modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier);
-    if (!typesNoCharacter) {
+    FormKeyDown(KeyCode(event), modifiers);
+    // Alt combinations type nothing. (Characters of a layout's third level
+    // come with AltGr, which is not Alt on X11.)
+    if (!(modifiers & Qt::AltModifier)) {
         for (const char32_t character : event.text().toUcs4())
             FormKeyPress(character);
     }

@@ -175,6 +175,7 @@ private:
     void ApplyShape();
     void KeepOnSomeScreen();
     bool RouteKey(const QKeyEvent& event);
+    static int KeyCode(const QKeyEvent& event);
 
     platform::TSettingsLocation settings_;
     TForm2* aboutDialog_ = nullptr;

@@ -13,30 +13,6 @@ locales=$2
 owner=
 trap '[ -n "$owner" ] && kill "$owner" && kill -CONT "$owner"; [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$folder"' EXIT
 
-# Another program offers these bytes (a printf format) on the clipboard.
-offer() {
-    # shellcheck disable=SC2059 # the format is the text
-    printf "$1" >"$folder/offer"
-    xclip -selection clipboard -i "$folder/offer"
-    wait_for offered || fail "xclip did not take the clipboard"
-}
-offered() { timeout 5 xclip -selection clipboard -o 2>/dev/null | cmp -s - "$folder/offer"; }
-
-# The display's text, as Ctrl+C puts it on the clipboard.
-copy_display() {
-    offer 'not copied'
-    xdotool key ctrl+c
-    wait_for changed || return
-    timeout 5 xclip -selection clipboard -o
-}
-changed() { ! offered; }
-
-expect_display() { # expected bytes (a printf format), what was done
-    copy_display >"$folder/shown"
-    # shellcheck disable=SC2059
-    printf "$1" | cmp -s - "$folder/shown" || fail "$2: the display shows '$(cat "$folder/shown")'"
-}
-
 no_report() { # what was done
     for id in $(xdotool search --name '^Rechnomat - Amperix$' 2>/dev/null); do
         xwininfo -id "$id" | grep -q "Map State: IsViewable" && ! xwininfo -id "$id" | grep -q "Width: 127\$" &&

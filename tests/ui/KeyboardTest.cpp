@@ -129,6 +129,40 @@ private slots:
         QCOMPARE(f.Display(), QStringLiteral("2"));
     }
 
+    // The height keys are the main keyboard's digit keys by place (their X
+    // key codes), whatever the layout types with them and whatever Shift or
+    // Ctrl is held; nothing is typed with them.
+    void heightKeysCountByPlaceOnEveryLayout_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("scanCode");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("height");
+        const int alt = Qt::AltModifier;
+        QTest::newRow("French 1") << int(Qt::Key_Ampersand) << alt << 10 << "&" << 39;
+        QTest::newRow("Czech 2 with Shift") << int(Qt::Key_2) << (alt | int(Qt::ShiftModifier)) << 11 << "2" << 118;
+        QTest::newRow("US 3 with Shift") << int(Qt::Key_NumberSign) << (alt | int(Qt::ShiftModifier)) << 12 << "#"
+                                         << 138;
+        QTest::newRow("Polish 4 with Ctrl") << int(Qt::Key_4) << (alt | int(Qt::ControlModifier)) << 13 << "4" << 200;
+        QTest::newRow("keypad 1") << int(Qt::Key_1) << (alt | int(Qt::KeypadModifier)) << 87 << "1" << 118;
+        QTest::newRow("5") << int(Qt::Key_5) << alt << 14 << "5" << 118;
+    }
+
+    void heightKeysCountByPlaceOnEveryLayout()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, scanCode);
+        QFETCH(QString, text);
+        QFETCH(int, height);
+        TFormFixture f;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), quint32(scanCode), 0, 0, text);
+        QCoreApplication::sendEvent(f.Window(), &press);
+        QCOMPARE(f.form1->height(), height);
+        QCOMPARE(f.Display(), QStringLiteral("0"));
+    }
+
     void enterGoesToTheFocusedPushButtonUntilTheTick()
     {
         TFormFixture f;

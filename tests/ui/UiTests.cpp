@@ -7,6 +7,7 @@ int RunForm2Tests(int argc, char** argv);
 int RunStartUpTests(int argc, char** argv);
 int RunKeyboardTests(int argc, char** argv);
 int RunClipboardTests(int argc, char** argv);
+int RunScaleTests(int argc, char** argv);
 
 int RunUiTests(int argc, char** argv)
 {
@@ -15,7 +16,8 @@ int RunUiTests(int argc, char** argv)
     const int startUp = RunStartUpTests(argc, argv);
     const int keyboard = RunKeyboardTests(argc, argv);
     const int clipboard = RunClipboardTests(argc, argv);
-    return form1 != 0 || form2 != 0 || startUp != 0 || keyboard != 0 || clipboard != 0 ? 1 : 0;
+    const int scale = RunScaleTests(argc, argv);
+    return form1 != 0 || form2 != 0 || startUp != 0 || keyboard != 0 || clipboard != 0 || scale != 0 ? 1 : 0;
 }
 
 }  // namespace rechnomat::test
