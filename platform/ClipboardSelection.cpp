@@ -1,11 +1,10 @@
 #include "ClipboardSelection.h"
 
 #include <poll.h>
-#include <xcb/xcb.h>
 
-#include <cstdlib>
 #include <memory>
-#include <string_view>
+
+#include "Xcb.h"
 
 namespace rechnomat::platform {
 
@@ -13,23 +12,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct TFree {
-    void operator()(void* pointer) const { std::free(pointer); }
-};
-
-template <typename T>
-using TOwned = std::unique_ptr<T, TFree>;
-
 struct TDisconnect {
     void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
 };
-
-xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name)
-{
-    const auto cookie = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data());
-    const TOwned<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, cookie, nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
 
 // Where the owner put its answer for `requestor`: XCB_ATOM_NONE when it
 // refused, or did not answer before the deadline.
@@ -38,7 +23,7 @@ xcb_atom_t WaitForAnswer(xcb_connection_t* connection, xcb_window_t requestor, C
     pollfd socket{xcb_get_file_descriptor(connection), POLLIN, 0};
     for (;;) {
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
-            const TOwned<xcb_generic_event_t> owned(event);
+            const TXcbOwned<xcb_generic_event_t> owned(event);
             const auto* answer = reinterpret_cast<const xcb_selection_notify_event_t*>(event);
             if ((event->response_type & 0x7F) == XCB_SELECTION_NOTIFY && answer->requestor == requestor)
                 return answer->property;
@@ -56,8 +41,8 @@ std::string TakeProperty(xcb_connection_t* connection, xcb_window_t window, xcb_
 {
     const auto words = static_cast<std::uint32_t>(limit / 4 + 1);
     const auto cookie = xcb_get_property(connection, 1, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, words);
-    const TOwned<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, cookie, nullptr));
-    if (!reply || reply->format != 8 || reply->type == Atom(connection, "INCR"))
+    const TXcbOwned<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, cookie, nullptr));
+    if (!reply || reply->format != 8 || reply->type == InternAtom(connection, "INCR"))
         return {};
     const auto length = static_cast<std::size_t>(xcb_get_property_value_length(reply.get()));
     if (reply->bytes_after != 0 || length > limit)
@@ -74,13 +59,13 @@ std::string ReadClipboardSelection(std::chrono::milliseconds bound, std::size_t 
     xcb_connection_t* connection = owned.get();
     if (xcb_connection_has_error(connection))
         return {};
-    const xcb_atom_t clipboard = Atom(connection, "CLIPBOARD");
-    const xcb_atom_t property = Atom(connection, "RECHNOMAT_PASTE");
+    const xcb_atom_t clipboard = InternAtom(connection, "CLIPBOARD");
+    const xcb_atom_t property = InternAtom(connection, "RECHNOMAT_PASTE");
     // A window of its own to receive the text; it goes with the connection.
     const xcb_window_t window = xcb_generate_id(connection);
-    xcb_create_window(connection, 0, window, xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root, 0, 0,
+    xcb_create_window(connection, 0, window, RootWindow(connection), 0, 0,
                       1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-    xcb_convert_selection(connection, window, clipboard, Atom(connection, "UTF8_STRING"), property,
+    xcb_convert_selection(connection, window, clipboard, InternAtom(connection, "UTF8_STRING"), property,
                           XCB_CURRENT_TIME);
     xcb_flush(connection);
     if (WaitForAnswer(connection, window, deadline) != property)

@@ -1,45 +1,28 @@
 #include "FrameMargins.h"
 
-#include <QGuiApplication>
 #include <QWindow>
-
-#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <memory>
-#include <string_view>
 #include <thread>
+
+#include "Xcb.h"
 
 namespace rechnomat::platform {
 
 namespace {
 
-template <typename Reply>
-using TReply = std::unique_ptr<Reply, decltype(&std::free)>;
-
-xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name)
+TXcbOwned<xcb_get_property_reply_t> Property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+                                             xcb_atom_t type, uint32_t length)
 {
-    const TReply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(connection,
-                              xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data()),
-                              nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    return TXcbOwned<xcb_get_property_reply_t>(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, property, type, 0, length), nullptr));
 }
 
-TReply<xcb_get_property_reply_t> Property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
-                                          xcb_atom_t type, uint32_t length)
+bool WindowManagerSupports(xcb_connection_t* connection, xcb_atom_t feature)
 {
-    return {xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, property, type, 0, length),
-                                   nullptr),
-            &std::free};
-}
-
-bool WindowManagerSupports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t feature)
-{
-    const auto supported = Property(connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
+    const auto supported = Property(connection, RootWindow(connection), InternAtom(connection, "_NET_SUPPORTED"),
+                                    XCB_ATOM_ATOM, 4096);
     if (!supported || supported->format != 32)
         return false;
     const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(supported.get()));
@@ -47,14 +30,15 @@ bool WindowManagerSupports(xcb_connection_t* connection, xcb_window_t root, xcb_
     return std::find(atoms, atoms + count, feature) != atoms + count;
 }
 
-void RequestFrameExtents(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window, xcb_atom_t request)
+void RequestFrameExtents(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t request)
 {
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = window;
     message.type = request;
-    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+    xcb_send_event(connection, 0, RootWindow(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
 }
@@ -63,20 +47,18 @@ void RequestFrameExtents(xcb_connection_t* connection, xcb_window_t root, xcb_wi
 
 QMargins ExpectedFrameMargins(QWindow& window)
 {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != u"xcb" || x11 == nullptr)
-        return {};  // no X11 window manager (the offscreen platform also answers for X11)
-    xcb_connection_t* connection = x11->connection();
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    if (!WindowManagerSupports(connection, root, request))
+    xcb_connection_t* connection = ApplicationConnection();
+    if (connection == nullptr)
+        return {};
+    const xcb_atom_t request = InternAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    if (!WindowManagerSupports(connection, request))
         return {};
     const auto id = static_cast<xcb_window_t>(window.winId());
-    RequestFrameExtents(connection, root, id, request);
-    // The answer is a property on the window. Qt reads the connection's
-    // events on a thread of its own, so the property is polled rather than
-    // waited for.
-    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
+    RequestFrameExtents(connection, id, request);
+    // The answer is a property on the window. The toolkit reads the
+    // connection's events on a thread of its own, so the property is polled
+    // rather than waited for.
+    const xcb_atom_t extents = InternAtom(connection, "_NET_FRAME_EXTENTS");
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
     do {
         const auto reply = Property(connection, id, extents, XCB_ATOM_CARDINAL, 4);

@@ -9,7 +9,7 @@ set -eu
 # runtimes for the sanitizer build, CMake, Ninja, GoogleTest, Google
 # Benchmark, locales for the separator tests, an X server and X tools for
 # the end-to-end tests (keyboard layouts and their key maps, xclip as the
-# other program on the clipboard, a message bus with the accessibility bus
+# other program on the clipboard, a window manager, a message bus with the accessibility bus
 # and its Python bindings for reading the program as a screen reader does),
 # strace to stop the program at a system call, the package's dependency
 # finder (with file), Debian's package checker and validators of desktop
@@ -20,7 +20,7 @@ set -eu
 # Liberation Sans 1.07 (for Arial) and the bitmap MS Sans Serif of the Wine
 # fonts.
 packages="g++ clang libclang-rt-14-dev cmake ninja-build libgtest-dev libbenchmark-dev locales
-          xvfb xauth xdotool x11-utils x11-xkb-utils x11-xserver-utils xclip strace
+          xvfb xauth xdotool x11-utils x11-xkb-utils x11-xserver-utils xclip openbox strace
           dbus-daemon at-spi2-core python3-pyatspi dpkg-dev file lintian desktop-file-utils appstream
           libx11-dev libxext-dev libxdamage-dev x11-apps xfonts-base xbitmaps
           qt6-base-dev libfontconfig-dev libxcb1-dev fonts-liberation fonts-wine $*"

@@ -1,11 +1,15 @@
 #include "CaptionBar.h"
 
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
 
 #include "ClassicLook.h"
+#include "KeyboardMove.h"
+#include "PopupMenu.h"
 
 namespace rechnomat::ui {
 
@@ -15,7 +19,17 @@ const TFontSpec CaptionFont{TFontSpec::Arial, 11, true, Colors::CaptionText};
 
 }  // namespace
 
-TCaptionBar::TCaptionBar(QWidget* window, const QString& caption) : QWidget(window), caption_(caption) {}
+TCaptionBar::TCaptionBar(QWidget* window, const QString& caption) : QWidget(window), caption_(caption)
+{
+    windowMenu_ = new TPopupMenu(this);
+    windowMenu_->setAccessibleName(QStringLiteral("Menu okna"));
+    windowMenu_->AddItem(QStringLiteral("Przenieś"), {}, [this] {
+        TKeyboardMove::Start(*this->window(), mapTo(this->window(), rect().center()));
+    });
+    windowMenu_->addSeparator();
+    windowMenu_->AddItem(QStringLiteral("Zamknij"), QKeySequence(Qt::ALT | Qt::Key_F4),
+                         [this] { this->window()->close(); });
+}
 
 QRect TCaptionBar::CloseBox() const
 {
@@ -40,6 +54,28 @@ void TCaptionBar::paintEvent(QPaintEvent*)
         painter.drawLine(origin + QPoint(i, i), origin + QPoint(i + 1, i));
         painter.drawLine(origin + QPoint(5 - i, i), origin + QPoint(6 - i, i));
     }
+}
+
+void TCaptionBar::contextMenuEvent(QContextMenuEvent* event)
+{
+    windowMenu_->popup(event->globalPos());
+}
+
+bool TCaptionBar::WindowKey(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers =
+        event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (modifiers != Qt::AltModifier)
+        return false;
+    if (event.key() == Qt::Key_Space) {
+        windowMenu_->popup(mapToGlobal(rect().bottomLeft() + QPoint(0, 1)));
+        return true;
+    }
+    if (event.key() == Qt::Key_F4) {
+        window()->close();
+        return true;
+    }
+    return false;
 }
 
 void TCaptionBar::mousePressEvent(QMouseEvent* event)

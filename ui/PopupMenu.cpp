@@ -38,7 +38,7 @@ public:
         if (type != CT_MenuItem || item == nullptr)
             return QProxyStyle::sizeFromContents(type, option, contents, widget);
         if (item->menuItemType == QStyleOptionMenuItem::Separator)
-            return {0, SeparatorHeight};
+            return {1, SeparatorHeight};  // as wide as the menu; an empty size would hide it
         // The menu adds the widest keys' text to this.
         return {TextLeft + contents.width() + KeysGap + RightMargin, ItemHeight};
     }

@@ -12,10 +12,10 @@ namespace rechnomat::ui {
 // disabled item's caption embossed in grey, the keys an item stands for in
 // a column of their own, etched separators. Show it with popup() where the
 // mouse was clicked, or exec() for a menu that must be answered first.
-//   auto* menu = new TPopupMenu(window);
-//   menu->AddItem(QStringLiteral("Przenieś"), {}, [window] { ... });
+//   auto* menu = new TPopupMenu(display);
+//   menu->AddItem(QStringLiteral("Kopiuj"), QKeySequence(Qt::CTRL | Qt::Key_C), [this] { Copy(); });
 //   menu->addSeparator();
-//   menu->AddItem(QStringLiteral("Zamknij"), QKeySequence(Qt::ALT | Qt::Key_F4), [window] { window->close(); });
+//   menu->popup(globalPosition);
 class TPopupMenu : public QMenu {
 public:
     explicit TPopupMenu(QWidget* parent);

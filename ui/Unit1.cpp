@@ -27,6 +27,7 @@
 #include "SpeedButton.h"
 #include "StayOnTopPause.h"
 #include "Unit2.h"
+#include "WindowPosition.h"
 
 namespace rechnomat::ui {
 
@@ -258,6 +259,19 @@ void TForm1::KeepOnSomeScreen()
     move(DefaultLeft, DefaultTop);
 }
 
+// A window manager that frames the window can leave the toolkit's record of
+// its place behind (the toolkit asks where it is while the frame is still
+// being set up). Once the window is on the screen its place is taken from
+// the window system, so that moving it and storing its place start from
+// where it really is.
+void TForm1::ConfirmPlace()
+{
+    placeConfirmed_ = true;
+    const std::optional<QPoint> place = platform::WindowSystemPosition(*windowHandle());
+    if (place && *place != geometry().topLeft())
+        setGeometry(QRect(*place, size()));
+}
+
 void TForm1::FormClose()
 {
     if (!IniFile)
@@ -435,7 +449,11 @@ void TForm1::PanelDisplayContextPopup(const QPoint& position)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != windowHandle() || event->type() != QEvent::KeyPress)
+    if (watched != windowHandle())
+        return false;
+    if (event->type() == QEvent::Expose && !placeConfirmed_)
+        ConfirmPlace();
+    if (event->type() != QEvent::KeyPress)
         return false;
     bool usedUp = false;
     platform::RunReportingFailures([&] { usedUp = RouteKey(static_cast<const QKeyEvent&>(*event)); });
@@ -452,8 +470,9 @@ int TForm1::KeyCode(const QKeyEvent& event)
 }
 
 // One keystroke: Enter and Escape press their buttons and are used up;
-// every other key reaches FormKeyDown, then, if it types a character,
-// FormKeyPress, and then the control with the focus.
+// every other key reaches FormKeyDown; the window's own keys (Alt+Space,
+// Alt+F4) are used up there; any other key goes on to FormKeyPress if it
+// types a character, and then to the control with the focus.
 bool TForm1::RouteKey(const QKeyEvent& event)
 {
     const Qt::KeyboardModifiers modifiers = event.modifiers();
@@ -469,6 +488,8 @@ bool TForm1::RouteKey(const QKeyEvent& event)
         return true;
     }
     FormKeyDown(KeyCode(event), modifiers);
+    if (captionBar_->WindowKey(event))
+        return true;
     // Alt combinations type nothing. (Characters of a layout's third level
     // come with AltGr, which is not Alt on X11.)
     if (!(modifiers & Qt::AltModifier)) {

@@ -174,6 +174,7 @@ private:
     void UpdateDefaultFrames();
     void ApplyShape();
     void KeepOnSomeScreen();
+    void ConfirmPlace();
     bool RouteKey(const QKeyEvent& event);
     static int KeyCode(const QKeyEvent& event);
 
@@ -183,6 +184,7 @@ private:
     TCaptionBar* captionBar_ = nullptr;
     QWidget* client_ = nullptr;
     bool keypadLocked_ = false;
+    bool placeConfirmed_ = false;
     // The typed characters' key belongs to no window: it is never shown.
     std::unique_ptr<TSpeedButton> hiddenKey_;
 };

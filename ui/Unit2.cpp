@@ -81,15 +81,19 @@ TForm2::TForm2(QWidget* mainWindow) : QDialog(mainWindow)
 }
 
 // Centred on the screen by its outer size the first time it is shown; a
-// dialog that has been moved keeps its place at the next showing.
+// dialog that has been moved keeps its place at the next showing. The
+// frame is asked of the window manager before the dialog appears, and the
+// place given is the inside's, so that the dialog does not jump.
 void TForm2::showEvent(QShowEvent* event)
 {
     if (!placed_) {
         placed_ = true;
-        const QSize outer = frameSize().grownBy(platform::ExpectedFrameMargins(*windowHandle()));
+        const QMargins frame = windowHandle()->frameMargins() + platform::ExpectedFrameMargins(*windowHandle());
+        const QSize outer = size().grownBy(frame);
         const QRect screen = parentWidget()->screen()->geometry();
-        move(screen.left() + std::max((screen.width() - outer.width()) / 2, 0),
-             screen.top() + std::max((screen.height() - outer.height()) / 2, 0));
+        const QPoint outerPlace(screen.left() + std::max((screen.width() - outer.width()) / 2, 0),
+                                screen.top() + std::max((screen.height() - outer.height()) / 2, 0));
+        setGeometry(QRect(outerPlace + QPoint(frame.left(), frame.top()), size()));
     }
     QDialog::showEvent(event);
 }

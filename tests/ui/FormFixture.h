@@ -62,6 +62,22 @@ public:
             Click(Key(caption));
     }
 
+    // Types each character as the key that gives it; characters beyond
+    // ASCII come as a key event with that text.
+    void Type(const QString& text) const { Type(Window(), text); }
+
+    static void Type(QWindow* window, const QString& text)
+    {
+        for (const QChar character : text) {
+            if (character.unicode() < 128) {
+                QTest::keyClick(window, static_cast<char>(character.unicode()));
+            } else {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+                QCoreApplication::sendEvent(window, &press);
+            }
+        }
+    }
+
     std::filesystem::path SettingsFile() const { return folder / "Rechnomat.ini"; }
 
     QString Display() const { return QString::fromStdU32String(form1->Calculator().DisplayText()); }

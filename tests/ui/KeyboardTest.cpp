@@ -21,22 +21,6 @@ private:
         QTest::keyClick(f.Window(), key, modifiers);
     }
 
-    // Types each character as the key that gives it; characters beyond
-    // ASCII come as a key event with that text.
-    static void Type(const TFormFixture& f, const QString& text) { Type(f.Window(), text); }
-
-    static void Type(QWindow* window, const QString& text)
-    {
-        for (const QChar character : text) {
-            if (character.unicode() < 128) {
-                QTest::keyClick(window, static_cast<char>(character.unicode()));
-            } else {
-                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
-                QCoreApplication::sendEvent(window, &press);
-            }
-        }
-    }
-
     static void ShowAndStopTheTimer(const TFormFixture& f) { f.form1->Timer1->stop(); }
 
 private slots:
@@ -61,17 +45,17 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, display);
         TFormFixture f(separator.toUcs4().front());
-        Type(f, typed);
+        f.Type(typed);
         QCOMPARE(f.Display(), display);
     }
 
     void typedOperatorsStoreTheKeysCharacters()
     {
         TFormFixture f;
-        Type(f, QStringLiteral("2*"));
+        f.Type(QStringLiteral("2*"));
         QCOMPARE(f.form1->Calculator().Registers().LAction, U'x');
         QCOMPARE(f.form1->SB->text(), QStringLiteral("x"));
-        Type(f, QStringLiteral("3/"));
+        f.Type(QStringLiteral("3/"));
         QCOMPARE(f.form1->Calculator().Registers().LAction, DivisionSign);
         Key(f, Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(f.Display(), QStringLiteral("2"));
@@ -80,7 +64,7 @@ private slots:
     void editingKeysActWhateverModifiersAreHeld()
     {
         TFormFixture f;
-        Type(f, QStringLiteral("123"));
+        f.Type(QStringLiteral("123"));
         Key(f, Qt::Key_Backspace);
         QCOMPARE(f.Display(), QStringLiteral("12"));
         Key(f, Qt::Key_Backspace, Qt::AltModifier);
@@ -94,7 +78,7 @@ private slots:
         QCOMPARE(f.Display(), QStringLiteral("0"));
         Key(f, Qt::Key_Insert, Qt::ShiftModifier);
         QCOMPARE(f.Display(), QStringLiteral("-2"));
-        Type(f, QStringLiteral("+5"));
+        f.Type(QStringLiteral("+5"));
         Key(f, Qt::Key_PageUp);
         QCOMPARE(f.Display(), QStringLiteral("-2,1"));
     }
@@ -103,7 +87,7 @@ private slots:
     void keypadNavigationKeysCount()
     {
         TFormFixture f;
-        Type(f, QStringLiteral("7"));
+        f.Type(QStringLiteral("7"));
         Key(f, Qt::Key_Home, Qt::KeypadModifier);
         Key(f, Qt::Key_Delete, Qt::KeypadModifier);
         QCOMPARE(f.Display(), QStringLiteral("0"));
@@ -167,14 +151,14 @@ private slots:
     {
         TFormFixture f;
         ShowAndStopTheTimer(f);
-        Type(f, QStringLiteral("1+2"));
+        f.Type(QStringLiteral("1+2"));
         f.Click(f.form1->Button10);
-        Type(f, QStringLiteral("5"));
+        f.Type(QStringLiteral("5"));
         Key(f, Qt::Key_Return);
         QCOMPARE(f.Display(), QStringLiteral("0"));  // "C" again
         f.form1->Timer1Timer();
         QVERIFY(f.form1->ButtonResult->hasFocus());
-        Type(f, QStringLiteral("5+5"));
+        f.Type(QStringLiteral("5+5"));
         Key(f, Qt::Key_Return);
         QCOMPARE(f.Display(), QStringLiteral("10"));
         Key(f, Qt::Key_Space);
@@ -184,7 +168,7 @@ private slots:
     void modifiedEnterAndEscapeDoNothing()
     {
         TFormFixture f;
-        Type(f, QStringLiteral("2+3"));
+        f.Type(QStringLiteral("2+3"));
         for (auto modifier : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
             Key(f, Qt::Key_Return, modifier);
             Key(f, Qt::Key_Escape, modifier);
@@ -197,7 +181,7 @@ private slots:
     {
         TFormFixture f;
         ShowAndStopTheTimer(f);
-        Type(f, QStringLiteral("5/0"));
+        f.Type(QStringLiteral("5/0"));
         Key(f, Qt::Key_Return);
         QCOMPARE(f.Display(), QStringLiteral("ERROR - OVERFLOW"));
         QVERIFY(!f.form1->ButtonResult->hasFocus());
@@ -206,11 +190,11 @@ private slots:
         f.form1->Timer1Timer();
         QVERIFY2(!f.form1->ButtonResult->hasFocus(), "the tick leaves the focus alone while locked");
         QCOMPARE(f.Display(), QStringLiteral("ERROR - OVERFLOW"));
-        Type(f, QStringLiteral("7"));
+        f.Type(QStringLiteral("7"));
         QCOMPARE(f.Display(), QStringLiteral("ERROR - OVERFLOW7"));
         Key(f, Qt::Key_Delete);
         QCOMPARE(f.Display(), QStringLiteral("0"));
-        Type(f, QStringLiteral("2+2"));
+        f.Type(QStringLiteral("2+2"));
         Key(f, Qt::Key_Return);
         QCOMPARE(f.Display(), QStringLiteral("4"));
     }
@@ -227,7 +211,7 @@ private slots:
     void aHeldKeyRepeats()
     {
         TFormFixture f;
-        Type(f, QStringLiteral("2+3"));
+        f.Type(QStringLiteral("2+3"));
         for (int i = 0; i < 3; ++i) {
             QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), i > 0);
             QCoreApplication::sendEvent(f.Window(), &repeat);
@@ -258,7 +242,7 @@ private slots:
         ShowAndStopTheTimer(f);
         QCOMPARE(f.form1->Label10->Caption(), QStringLiteral("Num"));
         QCOMPARE(f.form1->Label3->Caption(), QStringLiteral(" "));
-        Type(f, QStringLiteral("12+"));
+        f.Type(QStringLiteral("12+"));
         f.form1->Timer1Timer();
         QCOMPARE(f.form1->Label1->Caption(), QStringLiteral("12"));
         QCOMPARE(f.form1->Label2->Caption(), QStringLiteral("12"));
@@ -274,7 +258,7 @@ private slots:
         TFormFixture f;
         QTimer::singleShot(0, [&] {
             QWindow* dialog = f.form2->windowHandle();
-            Type(dialog, QStringLiteral("123"));
+            TFormFixture::Type(dialog, QStringLiteral("123"));
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
         f.Click(f.Key(QStringLiteral("o...")));

@@ -8,6 +8,7 @@ int RunStartUpTests(int argc, char** argv);
 int RunKeyboardTests(int argc, char** argv);
 int RunClipboardTests(int argc, char** argv);
 int RunScaleTests(int argc, char** argv);
+int RunWindowMenuTests(int argc, char** argv);
 
 int RunUiTests(int argc, char** argv)
 {
@@ -17,7 +18,11 @@ int RunUiTests(int argc, char** argv)
     const int keyboard = RunKeyboardTests(argc, argv);
     const int clipboard = RunClipboardTests(argc, argv);
     const int scale = RunScaleTests(argc, argv);
-    return form1 != 0 || form2 != 0 || startUp != 0 || keyboard != 0 || clipboard != 0 || scale != 0 ? 1 : 0;
+    const int windowMenu = RunWindowMenuTests(argc, argv);
+    return form1 != 0 || form2 != 0 || startUp != 0 || keyboard != 0 || clipboard != 0 || scale != 0 ||
+                   windowMenu != 0
+               ? 1
+               : 0;
 }
 
 }  // namespace rechnomat::test

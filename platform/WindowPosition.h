@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QPoint>
+
+#include <optional>
+
+class QWindow;
+
+namespace rechnomat::platform {
+
+// Where the window system has the window's top-left corner now, asked of
+// it. The toolkit's own record can be left behind when a window manager
+// frames the window while the toolkit is still reading where it was put.
+// Nothing where the program does not run on X11.
+std::optional<QPoint> WindowSystemPosition(QWindow& window);
+
+}  // namespace rechnomat::platform

@@ -1,0 +1,82 @@
+#include "KeyboardMove.h"
+
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+#include <QWindow>
+
+namespace rechnomat::ui {
+
+namespace {
+
+constexpr int Step = 8;  // pixels per arrow key
+
+}  // namespace
+
+void TKeyboardMove::Start(QWidget& window, const QPoint& grip)
+{
+    new TKeyboardMove(window, grip);  // ends itself
+}
+
+TKeyboardMove::TKeyboardMove(QWidget& window, const QPoint& grip)
+    : QObject(&window), window_(window), grip_(grip), startPlace_(window.pos())
+{
+    // The last filter installed sees the window's events first.
+    window_.windowHandle()->installEventFilter(this);
+    window_.grabMouse(Qt::SizeAllCursor);
+    window_.grabKeyboard();
+    QCursor::setPos(window_.mapToGlobal(grip_));
+}
+
+bool TKeyboardMove::eventFilter(QObject*, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        MoveWithKey(static_cast<const QKeyEvent&>(*event));
+        return true;
+    case QEvent::MouseMove:
+        window_.move(static_cast<const QMouseEvent*>(event)->globalPosition().toPoint() - grip_);
+        return true;
+    case QEvent::MouseButtonPress:
+        Finish(true);
+        return true;
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::ShortcutOverride:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TKeyboardMove::MoveWithKey(const QKeyEvent& event)
+{
+    const int step = event.modifiers() & Qt::ControlModifier ? 1 : Step;
+    QPoint by;
+    switch (event.key()) {
+    case Qt::Key_Left: by = {-step, 0}; break;
+    case Qt::Key_Right: by = {step, 0}; break;
+    case Qt::Key_Up: by = {0, -step}; break;
+    case Qt::Key_Down: by = {0, step}; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: Finish(true); return;
+    case Qt::Key_Escape: Finish(false); return;
+    default: return;
+    }
+    window_.move(window_.pos() + by);
+    QCursor::setPos(window_.mapToGlobal(grip_));
+}
+
+void TKeyboardMove::Finish(bool keepPlace)
+{
+    window_.windowHandle()->removeEventFilter(this);
+    window_.releaseMouse();
+    window_.releaseKeyboard();
+    if (!keepPlace)
+        window_.move(startPlace_);
+    deleteLater();
+}
+
+}  // namespace rechnomat::ui
