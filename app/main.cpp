@@ -8,7 +8,6 @@
 #include "ErrorReport.h"
 #include "InterfaceFonts.h"
 #include "LocaleDecimalSeparator.h"
-#include "LocaleSeparator.h"
 #include "ProgramFolder.h"
 #include "ProgramIcon.h"
 #include "SessionBus.h"
@@ -21,7 +20,7 @@ using namespace rechnomat;
 int main(int, char** argv)
 {
     ResetFloatEnvironment();
-    SetLocaleSeparator(platform::ReadLocaleSeparator());
+    const char32_t separator = platform::ReadLocaleSeparator();
     // Wayland lets no window keep itself on top or choose its place, and
     // both are the point of this program: it runs through XWayland unless
     // the user chose a platform.
@@ -43,7 +42,7 @@ int main(int, char** argv)
     application.setWindowIcon(ui::ProgramIcon());
     ui::InstallAccessibleInterfaces();
 
-    ui::TForm1 form1(platform::SettingsLocation(platform::ProgramFolder(), "Rechnomat.ini"));
+    ui::TForm1 form1(platform::SettingsLocation(platform::ProgramFolder(), "Rechnomat.ini"), separator);
     platform::RunReportingFailures([&] { form1.FormCreate(); });
     ui::TForm2 form2(&form1);
     form1.SetAboutDialog(form2);

@@ -14,7 +14,10 @@ std::string_view NameOf(TLastButton button)
     return "";
 }
 
-TCalculator::TCalculator(TCalculatorWindow& window) : window_(window) {}
+TCalculator::TCalculator(TCalculatorWindow& window, char32_t decimalSeparator) : window_(window)
+{
+    registers_.DecSep = decimalSeparator;
+}
 
 void TCalculator::StartUp(char32_t decimalSeparator)
 {
@@ -38,11 +41,11 @@ void TCalculator::SetKeypadEnabled(bool enabled)
 // is pending, else the right one.
 void TCalculator::TakeDisplayValue()
 {
-    if (registers_.LAction == NoAction) {
-        registers_.PrevVal = TextToValue(displayText_);
+    if (registers_.LAction == TOperator::None) {
+        registers_.PrevVal = TextToValue(displayText_, registers_.DecSep);
         registers_.LastVal = registers_.PrevVal;
     } else {
-        registers_.LastVal = TextToValue(displayText_);
+        registers_.LastVal = TextToValue(displayText_, registers_.DecSep);
     }
 }
 
@@ -84,9 +87,9 @@ void TCalculator::ButtonBackClick()
         return;
     std::u32string text = displayText_.substr(0, displayText_.size() - 1);
     SetDisplayText(text.empty() || text == U"-" ? U"0" : std::move(text));
-    const long double value = TextToValue(displayText_);
+    const long double value = TextToValue(displayText_, registers_.DecSep);
     registers_.LastVal = value;
-    if (registers_.LAction == NoAction)
+    if (registers_.LAction == TOperator::None)
         registers_.PrevVal = value;
 }
 
@@ -103,7 +106,7 @@ void TCalculator::ButtonCClick()
     registers_.PrevVal = 0;
     registers_.LastVal = 0;
     SetDisplayText(U"0");
-    registers_.LAction = NoAction;
+    registers_.LAction = TOperator::None;
     registers_.LButton = lbNum;
     SetKeypadEnabled(true);
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "Operator.h"
+
 namespace rechnomat {
 
 // What the last key did.
@@ -26,13 +28,9 @@ public:
     virtual void ShowMemoryIndicator(bool shown) = 0;
 };
 
-// The operator characters; a space when none is pending.
-inline constexpr char32_t NoAction = U' ';
-inline constexpr char32_t DivisionSign = U'\u00F7';  // "÷"
-
 struct TRegisters {
-    char32_t DecSep = 0;      // the separator that entry inserts
-    char32_t LAction = 0;     // the pending operator, or NoAction
+    char32_t DecSep = 0;      // the separator that entry types and the conversions read and write
+    TOperator LAction = TOperator::None;  // the pending operator
     TLastButton LButton = lbNum;
     long double Memo = 0;     // the memory
     long double PrevVal = 0;  // the accumulator: left operand and running result
@@ -42,7 +40,9 @@ struct TRegisters {
 // The calculator: its registers, the display text, and the operations of
 // its keys, each named after the window's handler that calls it. Numbers
 // pass between display and registers through ValueToText and TextToValue
-// with the process's LocaleSeparator; DecSep is only what entry types.
+// with its one decimal separator, DecSep. A new calculator is cleared: its
+// registers and display are those after "C", with an empty memory; its
+// window shows what the calculator changes from then on.
 //
 // Failures: a step of +, -, x, ÷ that fails shows an error text and locks
 // the keypad (the error state; only ButtonCClick lifts it). Every other
@@ -52,7 +52,7 @@ struct TRegisters {
 // had changed before stays changed.
 class TCalculator {
 public:
-    explicit TCalculator(TCalculatorWindow& window);
+    TCalculator(TCalculatorWindow& window, char32_t decimalSeparator);
 
     // Start-up, before ButtonCClick: Memo := 0, DecSep := the separator.
     void StartUp(char32_t decimalSeparator);
@@ -65,7 +65,7 @@ public:
     void ButtonCClick();
 
     // Operators, result and percent.
-    void ButtonPlusClick(char32_t operatorCharacter);  // "+", "-", "x" or "÷"
+    void ButtonPlusClick(TOperator operation);  // one of the four
     void ButtonResultClick();
     void ButtonPercentClick();
 
@@ -74,9 +74,9 @@ public:
     void ButtonMplusClick();
     void ButtonRMClick();
 
-    // Paste: enters the number the text holds (PastedNumber with the
-    // LocaleSeparator) as recall enters the memory's value. False, and
-    // nothing changed, when the text holds no number.
+    // Paste: enters the number the text holds (PastedNumber with DecSep)
+    // as recall enters the memory's value. False, and nothing changed, when
+    // the text holds no number.
     bool Paste(std::u32string_view text);
 
     const TRegisters& Registers() const { return registers_; }

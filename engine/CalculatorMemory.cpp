@@ -13,13 +13,13 @@ void TCalculator::ShowMemoryState()
 
 void TCalculator::ButtonxMClick()
 {
-    registers_.Memo = TextToValue(displayText_);
+    registers_.Memo = TextToValue(displayText_, registers_.DecSep);
     ShowMemoryState();
 }
 
 void TCalculator::ButtonMplusClick()
 {
-    registers_.Memo = Add(TextToValue(displayText_), registers_.Memo);
+    registers_.Memo = Add(TextToValue(displayText_, registers_.DecSep), registers_.Memo);
     ShowMemoryState();
 }
 
@@ -30,7 +30,7 @@ void TCalculator::ButtonRMClick()
 
 bool TCalculator::Paste(std::u32string_view text)
 {
-    const std::optional<long double> value = PastedNumber(text, LocaleSeparator());
+    const std::optional<long double> value = PastedNumber(text, registers_.DecSep);
     if (value)
         EnterValue(*value);
     return value.has_value();
@@ -41,7 +41,7 @@ bool TCalculator::Paste(std::u32string_view text)
 // replaces the error text; the keypad stays locked.
 void TCalculator::EnterValue(long double value)
 {
-    SetDisplayText(ValueToText(value));
+    SetDisplayText(ValueToText(value, registers_.DecSep));
     registers_.LButton = lbNum;
     TakeDisplayValue();
 }

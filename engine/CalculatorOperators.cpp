@@ -20,11 +20,11 @@ void TCalculator::Calculate()
     TRegisters& r = registers_;
     try {
         switch (r.LAction) {
-        case U'+': r.PrevVal = Add(r.PrevVal, r.LastVal); break;
-        case U'-': r.PrevVal = Subtract(r.PrevVal, r.LastVal); break;
-        case U'x': r.PrevVal = Multiply(r.PrevVal, r.LastVal); break;
-        case DivisionSign: r.PrevVal = Divide(r.PrevVal, r.LastVal); break;
-        default: break;
+        case TOperator::Plus: r.PrevVal = Add(r.PrevVal, r.LastVal); break;
+        case TOperator::Minus: r.PrevVal = Subtract(r.PrevVal, r.LastVal); break;
+        case TOperator::Times: r.PrevVal = Multiply(r.PrevVal, r.LastVal); break;
+        case TOperator::Divide: r.PrevVal = Divide(r.PrevVal, r.LastVal); break;
+        case TOperator::None: break;
         }
     } catch (const EInvalidOp&) {
         ShowError(U"ERROR - DIVIDE ERROR");
@@ -43,19 +43,19 @@ void TCalculator::ShowError(std::u32string_view Text)
 
 // Completes the pending operation (strictly left to right) and records the
 // new operator.
-void TCalculator::ButtonPlusClick(char32_t operatorCharacter)
+void TCalculator::ButtonPlusClick(TOperator operation)
 {
     TRegisters& r = registers_;
     if (r.LButton == lbNum)
         TakeDisplayValue();
-    if (r.LButton == lbNum && r.LAction != NoAction)
+    if (r.LButton == lbNum && r.LAction != TOperator::None)
         Calculate();
-    if (r.LAction != NoAction) {
+    if (r.LAction != TOperator::None) {
         if (ShowsError())
             return;
-        SetDisplayText(ValueToText(r.PrevVal));
+        SetDisplayText(ValueToText(r.PrevVal, r.DecSep));
     }
-    r.LAction = operatorCharacter;
+    r.LAction = operation;
     r.LButton = lbAction;
 }
 
@@ -68,7 +68,7 @@ void TCalculator::ButtonResultClick()
     Calculate();
     if (ShowsError())
         return;
-    SetDisplayText(ValueToText(registers_.PrevVal));
+    SetDisplayText(ValueToText(registers_.PrevVal, registers_.DecSep));
     registers_.LButton = lbResult;
 }
 
@@ -80,21 +80,21 @@ void TCalculator::ButtonPercentClick()
     TRegisters& r = registers_;
     if (r.LButton == lbNum)
         TakeDisplayValue();
-    if (r.LAction != NoAction && r.LButton == lbNum) {
+    if (r.LAction != TOperator::None && r.LButton == lbNum) {
         switch (r.LAction) {
-        case U'+':
-        case U'-':
+        case TOperator::Plus:
+        case TOperator::Minus:
             r.LastVal = Multiply(Multiply(r.PrevVal, r.LastVal), OnePercent);
             Calculate();
             if (ShowsError())
                 return;
             break;
-        case U'x': r.PrevVal = Multiply(Multiply(r.PrevVal, r.LastVal), OnePercent); break;
-        case DivisionSign: r.PrevVal = Multiply(Divide(r.PrevVal, r.LastVal), Hundred); break;
-        default: break;
+        case TOperator::Times: r.PrevVal = Multiply(Multiply(r.PrevVal, r.LastVal), OnePercent); break;
+        case TOperator::Divide: r.PrevVal = Multiply(Divide(r.PrevVal, r.LastVal), Hundred); break;
+        case TOperator::None: break;
         }
     }
-    SetDisplayText(ValueToText(r.PrevVal));
+    SetDisplayText(ValueToText(r.PrevVal, r.DecSep));
     r.LButton = lbResult;
 }
 

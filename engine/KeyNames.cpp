@@ -9,12 +9,12 @@ namespace {
 
 using Operation = void (TCalculator::*)();
 
-constexpr std::array<std::pair<std::string_view, char32_t>, 5> OperatorKeys = {{
-    {"+", U'+'},
-    {"-", U'-'},
-    {"x", U'x'},
-    {"\u00F7", DivisionSign},
-    {"/", DivisionSign},
+constexpr std::array<std::pair<std::string_view, TOperator>, 5> OperatorKeys = {{
+    {"+", TOperator::Plus},
+    {"-", TOperator::Minus},
+    {"x", TOperator::Times},
+    {"\u00F7", TOperator::Divide},
+    {"/", TOperator::Divide},
 }};
 
 constexpr std::array<std::pair<std::string_view, Operation>, 9> PlainKeys = {{
@@ -37,9 +37,9 @@ std::function<void(TCalculator&)> KeyNamed(std::string_view name)
         const char32_t digit = static_cast<char32_t>(name[0]);
         return [digit](TCalculator& calculator) { calculator.Button0Click(digit); };
     }
-    for (const auto& [keyName, operatorCharacter] : OperatorKeys) {
+    for (const auto& [keyName, operation] : OperatorKeys) {
         if (name == keyName)
-            return [character = operatorCharacter](TCalculator& calculator) { calculator.ButtonPlusClick(character); };
+            return [operation = operation](TCalculator& calculator) { calculator.ButtonPlusClick(operation); };
     }
     for (const auto& [keyName, operation] : PlainKeys) {
         if (name == keyName)

@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "LocaleSeparator.h"
-
 namespace rechnomat {
 
 // A value as the display shows it: the shown magnitude is 0.digits × 10^exponent.
@@ -29,7 +27,7 @@ std::u32string LayOut(const DecimalForm& form, char32_t separator);
 
 // The display text of a value: LayOut(ToDecimalForm(value), separator).
 // At most 23 characters; never "-0", a plus sign or a trailing separator.
-std::u32string ValueToText(long double value, char32_t separator = LocaleSeparator());
+std::u32string ValueToText(long double value, char32_t separator);
 
 // Reads a display text: spaces, a sign, digits with at most one separator,
 // an optional exponent ("E" or "e", a sign, digits up to the first reaching
@@ -38,6 +36,6 @@ std::u32string ValueToText(long double value, char32_t separator = LocaleSeparat
 // ",5" -> 0.5; "-0" -> negative zero; "1E" -> 1; "1E-4999" -> 0.
 // Throws EConvertError for anything else, and for values beyond the largest
 // finite one ("2E4932"): no infinity or NaN is ever returned.
-long double TextToValue(std::u32string_view text, char32_t separator = LocaleSeparator());
+long double TextToValue(std::u32string_view text, char32_t separator);
 
 }  // namespace rechnomat

@@ -12,7 +12,6 @@
 #include "Calculator.h"
 #include "Exceptions.h"
 #include "KeyNames.h"
-#include "LocaleSeparator.h"
 #include "RecordingWindow.h"
 #include "Require.h"
 #include "Separators.h"
@@ -46,11 +45,6 @@ void RequireSoundState(const TCalculator& calculator, const TRecordingWindow& wi
     Require(!display.empty() && display.size() <= 23, "the display shows 1 to 23 characters");
     Require(window.display == display && window.keypadEnabled == calculator.KeypadEnabled(),
             "the window shows the calculator's state");
-    const TRegisters& registers = calculator.Registers();
-    Require(std::u32string_view(U" +-x\u00F7").find(registers.LAction) != std::u32string_view::npos,
-            "LAction is no operator, +, -, x or \u00F7");
-    Require(registers.LButton == lbNum || registers.LButton == lbAction || registers.LButton == lbResult,
-            "LButton is lbNum, lbAction or lbResult");
     Require(!cleared || calculator.KeypadEnabled(), "the keypad is enabled after C");
 }
 
@@ -60,11 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzedDataProvider input(data, size);
     const char32_t separator = fuzz::ConsumeSeparator(input);
-    SetLocaleSeparator(separator);
     TRecordingWindow window;
-    TCalculator calculator(window);
-    calculator.StartUp(separator);
-    calculator.ButtonCClick();
+    TCalculator calculator(window, separator);
     while (input.remaining_bytes() > 0) {
         const std::size_t key = input.ConsumeIntegralInRange<std::size_t>(0, KeyNames.size() - 1);
         try {

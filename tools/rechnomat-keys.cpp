@@ -48,37 +48,37 @@ struct LineError {
     std::string reason;
 };
 
-std::string ValueToTextLine(std::string_view line)
+std::string ValueToTextLine(std::string_view line, char32_t separator)
 {
     const std::optional<ExtendedBits> bits = FromHex(line);
     if (!bits)
         throw LineError{"not 20 hexadecimal digits"};
     if (bits->exponent == ExtendedMaxExponent)
         throw LineError{"an infinity or NaN has no display text"};
-    return ToUtf8(ValueToText(ValueOf(*bits)));
+    return ToUtf8(ValueToText(ValueOf(*bits), separator));
 }
 
-std::string TextToValueLine(std::string_view line)
+std::string TextToValueLine(std::string_view line, char32_t separator)
 {
     const std::optional<std::u32string> text = FromUtf8(line);
     if (!text)
         throw LineError{"not UTF-8"};
     try {
-        return ToHex(BitsOf(TextToValue(*text)));
+        return ToHex(BitsOf(TextToValue(*text, separator)));
     } catch (const EConvertError& error) {
         return "EConvertError: " + error.Message();
     }
 }
 
-using LineConverter = std::string (*)(std::string_view line);
+using LineConverter = std::string (*)(std::string_view line, char32_t separator);
 
-int Run(LineConverter convert)
+int Run(LineConverter convert, char32_t separator)
 {
     std::ios::sync_with_stdio(false);
     std::string line;
     for (long long number = 1; std::getline(std::cin, line); ++number) {
         try {
-            std::cout << convert(line) << '\n';
+            std::cout << convert(line, separator) << '\n';
         } catch (const LineError& error) {
             std::cout.flush();
             std::cerr << "rechnomat-keys: line " << number << ": " << error.reason << '\n';
@@ -87,17 +87,15 @@ int Run(LineConverter convert)
     return 0;
 }
 
-std::string Register(long double value)
+std::string Register(long double value, char32_t separator)
 {
-    return ToUtf8(ValueToText(value)) + " " + ToHex(BitsOf(value));
+    return ToUtf8(ValueToText(value, separator)) + " " + ToHex(BitsOf(value));
 }
 
-int ReplayKeys(const std::vector<std::function<void(TCalculator&)>>& keys)
+int ReplayKeys(const std::vector<std::function<void(TCalculator&)>>& keys, char32_t separator)
 {
     TRecordingWindow window;
-    TCalculator calculator(window);
-    calculator.StartUp(LocaleSeparator());
-    calculator.ButtonCClick();
+    TCalculator calculator(window, separator);
     for (const auto& key : keys) {
         try {
             key(calculator);
@@ -109,10 +107,11 @@ int ReplayKeys(const std::vector<std::function<void(TCalculator&)>>& keys)
     std::cout << "display: " << ToUtf8(window.display) << '\n'
               << "keypad: " << (window.keypadEnabled ? "enabled" : "locked") << '\n'
               << "memory indicator: " << (window.memoryIndicatorShown ? "shown" : "hidden") << '\n'
-              << "PrevVal: " << Register(r.PrevVal) << '\n'
-              << "LastVal: " << Register(r.LastVal) << '\n'
-              << "Memo: " << Register(r.Memo) << '\n'
-              << "LAction: " << (r.LAction == NoAction ? "(none)" : ToUtf8(std::u32string(1, r.LAction))) << '\n'
+              << "PrevVal: " << Register(r.PrevVal, separator) << '\n'
+              << "LastVal: " << Register(r.LastVal, separator) << '\n'
+              << "Memo: " << Register(r.Memo, separator) << '\n'
+              << "LAction: " << (r.LAction == TOperator::None ? "(none)" : ToUtf8(std::u32string(1, SymbolOf(r.LAction))))
+              << '\n'
               << "LButton: " << NameOf(r.LButton) << '\n';
     return 0;
 }
@@ -144,7 +143,7 @@ int main(int argc, char** argv)
 {
     LineConverter convert = nullptr;
     std::vector<std::function<void(TCalculator&)>> keys;
-    SetLocaleSeparator(U',');
+    char32_t separator = U',';
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--value-to-text" || argument == "--text-to-value") {
@@ -155,7 +154,7 @@ int main(int argc, char** argv)
             const std::optional<std::u32string> character = FromUtf8(argv[++i]);
             if (!character || character->size() != 1)
                 return UsageError("--sep takes one character");
-            SetLocaleSeparator(character->front());
+            separator = character->front();
         } else if (argument == "--help") {
             std::cout << Usage;
             return 0;
@@ -171,8 +170,8 @@ int main(int argc, char** argv)
     if (convert != nullptr && !keys.empty())
         return UsageError("give keys or a mode, not both");
     if (convert != nullptr)
-        return Run(convert);
+        return Run(convert, separator);
     if (!keys.empty())
-        return ReplayKeys(keys);
+        return ReplayKeys(keys, separator);
     return UsageError("give keys or a mode");
 }

@@ -16,7 +16,6 @@
 #include "ErrorReport.h"
 #include "KeyboardLayout.h"
 #include "Label.h"
-#include "LocaleSeparator.h"
 #include "MemoryIndicator.h"
 #include "NumberText.h"
 #include "Panel.h"
@@ -115,7 +114,8 @@ char32_t FirstCharacter(const QAbstractButton* Sender)
 
 }  // namespace
 
-TForm1::TForm1(platform::TSettingsLocation settings) : settings_(std::move(settings))
+TForm1::TForm1(platform::TSettingsLocation settings, char32_t decimalSeparator)
+    : settings_(std::move(settings)), decimalSeparator_(decimalSeparator)
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setWindowTitle(platform::ApplicationTitle());
@@ -236,7 +236,7 @@ void TForm1::Bind(QAbstractButton* key, Handler onClick)
 
 void TForm1::FormCreate()
 {
-    calculator_.StartUp(LocaleSeparator());
+    calculator_.StartUp(decimalSeparator_);
     SpeedButton10->setText(QString::fromUcs4(&calculator_.Registers().DecSep, 1));
     setFixedWidth(OuterWidth);
     ApplyShape();
@@ -414,9 +414,11 @@ void TForm1::ButtonResultClick(QAbstractButton*)
     calculator_.ButtonResultClick();
 }
 
+// The operator of the key's caption; the keys carry nothing else.
 void TForm1::ButtonPlusClick(QAbstractButton* Sender)
 {
-    calculator_.ButtonPlusClick(FirstCharacter(Sender));
+    if (const std::optional<TOperator> operation = OperatorOfSymbol(FirstCharacter(Sender)))
+        calculator_.ButtonPlusClick(*operation);
 }
 
 void TForm1::ButtonPercentClick(QAbstractButton*)
@@ -443,7 +445,7 @@ void TForm1::Wklej1Click()
 
 void TForm1::PanelDisplayContextPopup(const QPoint& position)
 {
-    Wklej1->setEnabled(PastedNumber(ClipboardText().toStdU32String(), LocaleSeparator()).has_value());
+    Wklej1->setEnabled(PastedNumber(ClipboardText().toStdU32String(), calculator_.Registers().DecSep).has_value());
     PopupMenu1->popup(PanelDisplay->mapToGlobal(position));
 }
 
@@ -511,11 +513,11 @@ void TForm1::FormKeyPress(char32_t Key)
     if (Key == DecSep)
         press(DecSep, &TForm1::ButtonDecSepClick);
     else if (Key == U'*')
-        press(U'x', &TForm1::ButtonPlusClick);
+        press(SymbolOf(TOperator::Times), &TForm1::ButtonPlusClick);
     else if (Key == U'+' || Key == U'-')
         press(Key, &TForm1::ButtonPlusClick);
     else if (Key == U'/')
-        press(DivisionSign, &TForm1::ButtonPlusClick);
+        press(SymbolOf(TOperator::Divide), &TForm1::ButtonPlusClick);
     else if (Key >= U'0' && Key <= U'9')
         press(Key, &TForm1::Button0Click);
 }
@@ -550,10 +552,11 @@ void TForm1::Timer1Timer()
     if (CanTakeFocus(ButtonResult))
         ButtonResult->setFocus();
     const TRegisters& registers = calculator_.Registers();
-    Label1->SetCaption(QString::fromStdU32String(ValueToText(registers.PrevVal)));
-    Label2->SetCaption(QString::fromStdU32String(ValueToText(registers.LastVal)));
-    Label3->SetCaption(QString::fromUcs4(&registers.LAction, 1));
-    Label8->SetCaption(QString::fromStdU32String(ValueToText(registers.Memo)));
+    Label1->SetCaption(QString::fromStdU32String(ValueToText(registers.PrevVal, registers.DecSep)));
+    Label2->SetCaption(QString::fromStdU32String(ValueToText(registers.LastVal, registers.DecSep)));
+    const char32_t action = SymbolOf(registers.LAction);
+    Label3->SetCaption(QString::fromUcs4(&action, 1));
+    Label8->SetCaption(QString::fromStdU32String(ValueToText(registers.Memo, registers.DecSep)));
     const std::string_view button = NameOf(registers.LButton);
     Label10->SetCaption(QString::fromLatin1(button.data(), static_cast<qsizetype>(button.size())));
 }

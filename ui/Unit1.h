@@ -39,8 +39,9 @@ public:
     static constexpr int DefaultLeft = 100;
     static constexpr int DefaultTop = 0;
 
-    // `settings`: where the window's place is kept (Rechnomat.ini).
-    explicit TForm1(platform::TSettingsLocation settings);
+    // `settings`: where the window's place is kept (Rechnomat.ini);
+    // `decimalSeparator`: the locale's, which start-up gives the calculator.
+    TForm1(platform::TSettingsLocation settings, char32_t decimalSeparator);
     ~TForm1() override;
 
     // The About dialog, created after the main window.
@@ -180,7 +181,8 @@ private:
 
     platform::TSettingsLocation settings_;
     TForm2* aboutDialog_ = nullptr;
-    TCalculator calculator_{*this};
+    char32_t decimalSeparator_;
+    TCalculator calculator_{*this, decimalSeparator_};
     TCaptionBar* captionBar_ = nullptr;
     QWidget* client_ = nullptr;
     bool keypadLocked_ = false;

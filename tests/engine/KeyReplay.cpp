@@ -9,12 +9,7 @@
 
 namespace rechnomat::test {
 
-TKeyReplay::TKeyReplay(char32_t separator)
-{
-    SetLocaleSeparator(separator);
-    calculator_.StartUp(separator);
-    calculator_.ButtonCClick();
-}
+TKeyReplay::TKeyReplay(char32_t separator) : calculator_(window_, separator) {}
 
 TKeyReplay& TKeyReplay::Keys(std::string_view keys)
 {
@@ -55,13 +50,13 @@ std::string TKeyReplay::Field(std::string_view name) const
     if (name == "indicator")
         return window_.memoryIndicatorShown ? "shown" : "hidden";
     if (name == "PrevVal")
-        return ToUtf8(ValueToText(r.PrevVal));
+        return ToUtf8(ValueToText(r.PrevVal, r.DecSep));
     if (name == "LastVal")
-        return ToUtf8(ValueToText(r.LastVal));
+        return ToUtf8(ValueToText(r.LastVal, r.DecSep));
     if (name == "Memo")
-        return ToUtf8(ValueToText(r.Memo));
+        return ToUtf8(ValueToText(r.Memo, r.DecSep));
     if (name == "LAction")
-        return r.LAction == NoAction ? "(none)" : ToUtf8(std::u32string(1, r.LAction));
+        return r.LAction == TOperator::None ? "(none)" : ToUtf8(std::u32string(1, SymbolOf(r.LAction)));
     if (name == "LButton")
         return std::string(NameOf(r.LButton));
     if (name == "bells")

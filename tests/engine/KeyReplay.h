@@ -28,7 +28,7 @@ public:
 
 private:
     TRecordingWindow window_;
-    TCalculator calculator_{window_};
+    TCalculator calculator_;
     std::vector<std::string> reports_;
     int bells_ = 0;
 };

@@ -142,7 +142,7 @@ TEST(Paste, OfNoNumberChangesNothing)
     EXPECT_EQ(replay.Field("display"), "36") << "the typed number stays open";
 }
 
-TEST(Paste, TakesTheLocaleSeparator)
+TEST(Paste, TakesTheCalculatorsSeparator)
 {
     test::TKeyReplay replay(U'.');
     replay.Paste("1 234.5");

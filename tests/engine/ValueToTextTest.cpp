@@ -106,15 +106,6 @@ TEST(ValueToText, UsesTheGivenSeparatorWhichMayBeAnyCharacter)
     EXPECT_EQ(ValueToText(-0.25L, U'\u066B'), U"-0\u066B25");
 }
 
-TEST(ValueToText, DefaultsToTheProcessSeparator)
-{
-    const char32_t saved = LocaleSeparator();
-    SetLocaleSeparator(U'#');
-    EXPECT_EQ(ValueToText(2.5L), U"2#5");
-    EXPECT_EQ(TextToValue(U"2#5"), 2.5L);
-    SetLocaleSeparator(saved);
-}
-
 // Random bit patterns over the whole exponent range: the text stays within
 // the display's 23 characters and reads back to a value with the same text.
 // Only the values just below the smallest normal one's text read back as

@@ -36,7 +36,7 @@ private:
             .arg(static_cast<double>(r.PrevVal))
             .arg(static_cast<double>(r.LastVal))
             .arg(static_cast<double>(r.Memo))
-            .arg(QString::fromUcs4(&r.LAction, 1))
+            .arg(int(r.LAction))
             .arg(r.LButton)
             .arg(f.form1->Calculator().KeypadEnabled())
             .arg(f.form1->PanelMemo->Held());

@@ -7,7 +7,6 @@
 
 #include <memory>
 
-#include "LocaleSeparator.h"
 #include "SpeedButton.h"
 #include "TempFolder.h"
 #include "Unit1.h"
@@ -28,10 +27,9 @@ class TFormFixture {
 public:
     explicit TFormFixture(char32_t separator = U',', const std::string& settings = "")
     {
-        SetLocaleSeparator(separator);
         if (!settings.empty())
             TTempFolder::Write(SettingsFile(), settings);
-        form1 = std::make_unique<ui::TForm1>(SettingsFile());
+        form1 = std::make_unique<ui::TForm1>(SettingsFile(), separator);
         form1->FormCreate();
         form2 = std::make_unique<ui::TForm2>(form1.get());
         form1->SetAboutDialog(*form2);

@@ -53,10 +53,10 @@ private slots:
     {
         TFormFixture f;
         f.Type(QStringLiteral("2*"));
-        QCOMPARE(f.form1->Calculator().Registers().LAction, U'x');
+        QCOMPARE(f.form1->Calculator().Registers().LAction, TOperator::Times);
         QCOMPARE(f.form1->SB->text(), QStringLiteral("x"));
         f.Type(QStringLiteral("3/"));
-        QCOMPARE(f.form1->Calculator().Registers().LAction, DivisionSign);
+        QCOMPARE(f.form1->Calculator().Registers().LAction, TOperator::Divide);
         Key(f, Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(f.Display(), QStringLiteral("2"));
     }
