@@ -1,19 +1,15 @@
 // Rechnomat: the program body.
 
-#include "Accessibility.h"
-#include "Application.h"
-#include "ApplicationTitle.h"
-#include "Arithmetic.h"
-#include "ClassicStyle.h"
-#include "ErrorReport.h"
-#include "InterfaceFonts.h"
-#include "LocaleDecimalSeparator.h"
-#include "ProgramFolder.h"
-#include "ProgramIcon.h"
-#include "SessionBus.h"
-#include "SettingsLocation.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include <thread>
+
+#include "engine/Arithmetic.h"
+#include "platform/Application.h"
+#include "platform/LocaleDecimalSeparator.h"
+#include "platform/ProgramFolder.h"
+#include "platform/SessionBus.h"
+#include "platform/SettingsLocation.h"
+#include "ui/FailureReport.h"
+#include "ui/StartUp.h"
 
 using namespace rechnomat;
 
@@ -27,26 +23,15 @@ int main(int, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     platform::KeepSessionBusFromAutolaunching();
-    ui::UseProgramFontConfiguration(QString::fromStdString(platform::ProgramFolder().string()));
-    // The calculator has its own fixed look; the desktop's palette and
-    // fonts would only cost start-up time.
-    QApplication::setDesktopSettingsAware(false);
-    std::jthread fontConfiguration = ui::PrepareFontConfiguration();
+    std::jthread fontConfiguration = ui::PrepareApplication(QString::fromStdString(platform::ProgramFolder().string()));
 
     int argumentCount = 1;  // the command line is not read
-    platform::TApplication application(argumentCount, argv);
+    platform::TApplication application(argumentCount, argv, ui::ReportUnhandledFailure);
     fontConfiguration.join();
-    platform::SetApplicationTitle(QStringLiteral("Rechnomat - Amperix"));
-    ui::LoadInterfaceFonts();
-    ui::UseClassicLook(application);
-    application.setWindowIcon(ui::ProgramIcon());
-    ui::InstallAccessibleInterfaces();
+    ui::SetUpApplication(application);
 
-    ui::TForm1 form1(platform::SettingsLocation(platform::ProgramFolder(), "Rechnomat.ini"), separator);
-    platform::RunReportingFailures([&] { form1.FormCreate(); });
-    ui::TForm2 form2(&form1);
-    form1.SetAboutDialog(form2);
-    form1.show();
-    form1.activateWindow();  // also where no window manager activates it
+    ui::TWindows windows(platform::SettingsLocation(platform::ProgramFolder(), "Rechnomat.ini"), separator);
+    windows.Form1.show();
+    windows.Form1.activateWindow();  // also where no window manager activates it
     return QApplication::exec();
 }

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "Arithmetic.h"
-#include "ExtendedFormat.h"
-#include "NumberText.h"
-#include "Utf8.h"
+#include "engine/Arithmetic.h"
+#include "engine/ExtendedFormat.h"
+#include "engine/NumberText.h"
+#include "engine/Utf8.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "Arithmetic.h"
+#include "engine/Arithmetic.h"
 
 #include <cfenv>
 #include <cmath>
 
-#include "Exceptions.h"
-#include "ExtendedFormat.h"
+#include "engine/Exceptions.h"
+#include "engine/ExtendedFormat.h"
 
 namespace rechnomat {
 

@@ -1,6 +1,6 @@
-#include "Calculator.h"
+#include "engine/Calculator.h"
 
-#include "NumberText.h"
+#include "engine/NumberText.h"
 
 namespace rechnomat {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Operator.h"
+#include "engine/Operator.h"
 
 namespace rechnomat {
 

@@ -1,7 +1,7 @@
-#include "Arithmetic.h"
-#include "Calculator.h"
-#include "NumberText.h"
-#include "PastedNumber.h"
+#include "engine/Arithmetic.h"
+#include "engine/Calculator.h"
+#include "engine/NumberText.h"
+#include "engine/PastedNumber.h"
 
 namespace rechnomat {
 

@@ -1,7 +1,7 @@
-#include "Arithmetic.h"
-#include "Calculator.h"
-#include "Exceptions.h"
-#include "NumberText.h"
+#include "engine/Arithmetic.h"
+#include "engine/Calculator.h"
+#include "engine/Exceptions.h"
+#include "engine/NumberText.h"
 
 namespace rechnomat {
 

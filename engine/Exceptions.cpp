@@ -1,6 +1,6 @@
-#include "Exceptions.h"
+#include "engine/Exceptions.h"
 
-#include "Utf8.h"
+#include "engine/Utf8.h"
 
 namespace rechnomat {
 

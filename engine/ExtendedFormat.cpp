@@ -1,4 +1,4 @@
-#include "ExtendedFormat.h"
+#include "engine/ExtendedFormat.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "KeyNames.h"
+#include "engine/KeyNames.h"
 
 #include <array>
 #include <utility>

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-#include "Calculator.h"
+#include "engine/Calculator.h"
 
 namespace rechnomat {
 

@@ -1,4 +1,4 @@
-#include "Operator.h"
+#include "engine/Operator.h"
 
 #include <array>
 #include <utility>

@@ -1,9 +1,9 @@
-#include "PastedNumber.h"
+#include "engine/PastedNumber.h"
 
 #include <string>
 
-#include "Exceptions.h"
-#include "NumberText.h"
+#include "engine/Exceptions.h"
+#include "engine/NumberText.h"
 
 namespace rechnomat {
 

@@ -1,4 +1,4 @@
-#include "PowersOfTen.h"
+#include "engine/PowersOfTen.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "BigUnsigned.h"
+#include "engine/BigUnsigned.h"
 
 namespace rechnomat {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Calculator.h"
+#include "engine/Calculator.h"
 
 namespace rechnomat {
 

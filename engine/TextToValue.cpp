@@ -2,11 +2,11 @@
 #include <optional>
 #include <string_view>
 
-#include "BigUnsigned.h"
-#include "Exceptions.h"
-#include "ExtendedFormat.h"
-#include "NumberText.h"
-#include "PowersOfTen.h"
+#include "engine/BigUnsigned.h"
+#include "engine/Exceptions.h"
+#include "engine/ExtendedFormat.h"
+#include "engine/NumberText.h"
+#include "engine/PowersOfTen.h"
 
 namespace rechnomat {
 

@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "BigUnsigned.h"
-#include "ExtendedFormat.h"
-#include "NumberText.h"
-#include "PowersOfTen.h"
+#include "engine/BigUnsigned.h"
+#include "engine/ExtendedFormat.h"
+#include "engine/NumberText.h"
+#include "engine/PowersOfTen.h"
 
 namespace rechnomat {
 

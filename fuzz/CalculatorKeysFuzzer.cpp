@@ -9,12 +9,12 @@
 #include <functional>
 #include <string_view>
 
-#include "Calculator.h"
-#include "Exceptions.h"
-#include "KeyNames.h"
-#include "RecordingWindow.h"
-#include "Require.h"
-#include "Separators.h"
+#include "engine/Calculator.h"
+#include "engine/Exceptions.h"
+#include "engine/KeyNames.h"
+#include "engine/RecordingWindow.h"
+#include "fuzz/Require.h"
+#include "fuzz/Separators.h"
 
 namespace {
 

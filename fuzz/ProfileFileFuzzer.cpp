@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "FileContents.h"
-#include "ProfileFile.h"
-#include "Require.h"
-#include "TempFolder.h"
+#include "fuzz/Require.h"
+#include "platform/FileContents.h"
+#include "platform/ProfileFile.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

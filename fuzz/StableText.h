@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "Exceptions.h"
-#include "NumberText.h"
-#include "Require.h"
+#include "engine/Exceptions.h"
+#include "engine/NumberText.h"
+#include "fuzz/Require.h"
 
 namespace rechnomat::fuzz {
 

@@ -8,12 +8,12 @@
 #include <cstdint>
 #include <string>
 
-#include "Exceptions.h"
-#include "NumberText.h"
-#include "Require.h"
-#include "Separators.h"
-#include "StableText.h"
-#include "Utf8.h"
+#include "engine/Exceptions.h"
+#include "engine/NumberText.h"
+#include "engine/Utf8.h"
+#include "fuzz/Require.h"
+#include "fuzz/Separators.h"
+#include "fuzz/StableText.h"
 
 namespace {
 

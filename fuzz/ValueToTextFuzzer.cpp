@@ -8,10 +8,10 @@
 
 #include <cstdint>
 
-#include "ExtendedFormat.h"
-#include "NumberText.h"
-#include "Separators.h"
-#include "StableText.h"
+#include "engine/ExtendedFormat.h"
+#include "engine/NumberText.h"
+#include "fuzz/Separators.h"
+#include "fuzz/StableText.h"
 
 namespace {
 

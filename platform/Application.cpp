@@ -1,12 +1,9 @@
-#include "Application.h"
-
-#include <exception>
-
-#include "ErrorReport.h"
+#include "platform/Application.h"
 
 namespace rechnomat::platform {
 
-TApplication::TApplication(int& argc, char** argv) : TStartFailureReport(), QApplication(argc, argv)
+TApplication::TApplication(int& argc, char** argv, TFailureReport reportFailure)
+    : TStartFailureReport(), QApplication(argc, argv), reportFailure_(std::move(reportFailure))
 {
     Dismiss();
 }
@@ -16,7 +13,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& failure) {
-        ReportUnhandledFailure(failure);
+        reportFailure_(failure);
         return false;
     }
 }

@@ -2,19 +2,28 @@
 
 #include <QApplication>
 
-#include "StartFailure.h"
+#include <exception>
+#include <functional>
+
+#include "platform/StartFailure.h"
 
 namespace rechnomat::platform {
 
 // The application object. A failure that escapes an event handler of the
-// program anyway is reported here, and the program goes on. A display that
-// cannot be reached while it is made ends the program with a message (the
-// report is a base so that it is in place before the toolkit starts).
+// program anyway goes to `reportFailure`, and the program goes on. A
+// display that cannot be reached while it is made ends the program with a
+// message (the report is a base so that it is in place before the toolkit
+// starts).
 class TApplication : private TStartFailureReport, public QApplication {
 public:
-    TApplication(int& argc, char** argv);
+    using TFailureReport = std::function<void(const std::exception& failure)>;
+
+    TApplication(int& argc, char** argv, TFailureReport reportFailure);
 
     bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    TFailureReport reportFailure_;
 };
 
 }  // namespace rechnomat::platform

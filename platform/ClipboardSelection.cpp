@@ -1,10 +1,10 @@
-#include "ClipboardSelection.h"
+#include "platform/ClipboardSelection.h"
 
 #include <poll.h>
 
 #include <memory>
 
-#include "Xcb.h"
+#include "platform/Xcb.h"
 
 namespace rechnomat::platform {
 

@@ -1,12 +1,9 @@
-#include "ErrorReport.h"
+#include "platform/ErrorReport.h"
 
-#include <QApplication>
 #include <QMessageBox>
 #include <QWidget>
 
-#include "ApplicationTitle.h"
-#include "Exceptions.h"
-#include "StayOnTopPause.h"
+#include "platform/StayOnTopPause.h"
 
 namespace rechnomat::platform {
 
@@ -33,13 +30,11 @@ void SetReportPresenter(TReportPresenter presenter)
     Presenter() = presenter ? std::move(presenter) : TReportPresenter(ShowErrorBox);
 }
 
-void ReportUnhandledFailure(const std::exception& failure)
+void ShowErrorReport(const QString& caption, const QString& text)
 {
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
-    const auto* calculatorFailure = dynamic_cast<const ECalcError*>(&failure);
-    const std::string message = calculatorFailure ? calculatorFailure->Message() : failure.what();
-    Presenter()(ApplicationTitle(), QString::fromStdString(ReportText(message)));
+    Presenter()(caption, text);
 }
 
 }  // namespace rechnomat::platform

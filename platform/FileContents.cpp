@@ -1,4 +1,4 @@
-#include "FileContents.h"
+#include "platform/FileContents.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,8 +6,8 @@
 
 #include <cerrno>
 
-#include "Descriptor.h"
-#include "TemporaryFiles.h"
+#include "platform/Descriptor.h"
+#include "platform/TemporaryFiles.h"
 
 namespace rechnomat::platform {
 

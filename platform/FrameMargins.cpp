@@ -1,4 +1,4 @@
-#include "FrameMargins.h"
+#include "platform/FrameMargins.h"
 
 #include <QWindow>
 
@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "Xcb.h"
+#include "platform/Xcb.h"
 
 namespace rechnomat::platform {
 

@@ -1,10 +1,10 @@
-#include "IniFile.h"
+#include "platform/IniFile.h"
 
 #include <string>
 #include <vector>
 
-#include "FileContents.h"
-#include "ProfileFile.h"
+#include "platform/FileContents.h"
+#include "platform/ProfileFile.h"
 
 namespace rechnomat::platform {
 

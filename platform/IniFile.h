@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "SettingsLocation.h"
+#include "platform/SettingsLocation.h"
 
 namespace rechnomat::platform {
 

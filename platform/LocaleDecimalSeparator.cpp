@@ -1,4 +1,4 @@
-#include "LocaleDecimalSeparator.h"
+#include "platform/LocaleDecimalSeparator.h"
 
 #include <clocale>
 #include <cstdlib>

@@ -1,7 +1,7 @@
-#include "ProfileFile.h"
+#include "platform/ProfileFile.h"
 
-#include "FileContents.h"
-#include "ProfileText.h"
+#include "platform/FileContents.h"
+#include "platform/ProfileText.h"
 
 namespace rechnomat::platform {
 

@@ -1,4 +1,4 @@
-#include "StartFailure.h"
+#include "platform/StartFailure.h"
 
 #include <cstdio>
 #include <cstdlib>

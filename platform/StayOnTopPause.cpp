@@ -1,4 +1,4 @@
-#include "StayOnTopPause.h"
+#include "platform/StayOnTopPause.h"
 
 #include <QGuiApplication>
 

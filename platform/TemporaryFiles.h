@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "Descriptor.h"
+#include "platform/Descriptor.h"
 
 namespace rechnomat::platform {
 

@@ -1,8 +1,8 @@
-#include "WindowPosition.h"
+#include "platform/WindowPosition.h"
 
 #include <QWindow>
 
-#include "Xcb.h"
+#include "platform/Xcb.h"
 
 namespace rechnomat::platform {
 

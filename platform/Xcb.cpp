@@ -1,4 +1,4 @@
-#include "Xcb.h"
+#include "platform/Xcb.h"
 
 #include <QGuiApplication>
 

@@ -8,13 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "Calculator.h"
-#include "Exceptions.h"
-#include "ExtendedFormat.h"
-#include "KeyNames.h"
-#include "RecordingWindow.h"
-#include "NumberText.h"
-#include "Utf8.h"
+#include "engine/Calculator.h"
+#include "engine/Exceptions.h"
+#include "engine/ExtendedFormat.h"
+#include "engine/KeyNames.h"
+#include "engine/NumberText.h"
+#include "engine/RecordingWindow.h"
+#include "engine/Utf8.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "CaptionBar.h"
+#include "ui/CaptionBar.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -7,9 +7,9 @@
 #include <QPainter>
 #include <QWindow>
 
-#include "ClassicLook.h"
-#include "KeyboardMove.h"
-#include "PopupMenu.h"
+#include "ui/ClassicLook.h"
+#include "ui/KeyboardMove.h"
+#include "ui/PopupMenu.h"
 
 namespace rechnomat::ui {
 

@@ -5,7 +5,7 @@
 
 class QKeyEvent;
 
-#include "Accessibility.h"
+#include "ui/Accessibility.h"
 
 namespace rechnomat::ui {
 

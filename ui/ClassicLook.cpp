@@ -1,4 +1,4 @@
-#include "ClassicLook.h"
+#include "ui/ClassicLook.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,9 +1,9 @@
-#include "ClassicStyle.h"
+#include "ui/ClassicStyle.h"
 
 #include <QApplication>
 #include <QToolTip>
 
-#include "ClassicLook.h"
+#include "ui/ClassicLook.h"
 
 namespace rechnomat::ui {
 

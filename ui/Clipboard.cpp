@@ -1,10 +1,10 @@
-#include "Clipboard.h"
+#include "ui/Clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "ClipboardSelection.h"
-#include "PastedNumber.h"
+#include "engine/PastedNumber.h"
+#include "platform/ClipboardSelection.h"
 
 namespace rechnomat::ui {
 

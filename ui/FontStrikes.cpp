@@ -1,4 +1,4 @@
-#include "FontStrikes.h"
+#include "ui/FontStrikes.h"
 
 #include <QtEndian>
 

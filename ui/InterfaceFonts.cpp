@@ -1,4 +1,4 @@
-#include "InterfaceFonts.h"
+#include "ui/InterfaceFonts.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,7 +7,7 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include "FontStrikes.h"
+#include "ui/FontStrikes.h"
 
 namespace rechnomat::ui {
 

@@ -1,4 +1,4 @@
-#include "KeyboardMove.h"
+#include "ui/KeyboardMove.h"
 
 #include <QCursor>
 #include <QKeyEvent>

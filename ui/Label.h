@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "Accessibility.h"
-#include "ClassicLook.h"
+#include "ui/Accessibility.h"
+#include "ui/ClassicLook.h"
 
 namespace rechnomat::ui {
 

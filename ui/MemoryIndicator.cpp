@@ -1,4 +1,4 @@
-#include "MemoryIndicator.h"
+#include "ui/MemoryIndicator.h"
 
 namespace rechnomat::ui {
 

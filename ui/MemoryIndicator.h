@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Accessibility.h"
-#include "Panel.h"
+#include "ui/Accessibility.h"
+#include "ui/Panel.h"
 
 namespace rechnomat::ui {
 

@@ -1,10 +1,10 @@
-#include "PopupMenu.h"
+#include "ui/PopupMenu.h"
 
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 
-#include "ClassicLook.h"
+#include "ui/ClassicLook.h"
 
 namespace rechnomat::ui {
 

@@ -1,9 +1,9 @@
-#include "ProgramIcon.h"
+#include "ui/ProgramIcon.h"
 
 #include <QPixmap>
 
-#include "icons/abacus-16.xpm"
-#include "icons/abacus-32.xpm"
+#include "ui/icons/abacus-16.xpm"
+#include "ui/icons/abacus-32.xpm"
 
 namespace rechnomat::ui {
 

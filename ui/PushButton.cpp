@@ -1,8 +1,8 @@
-#include "PushButton.h"
+#include "ui/PushButton.h"
 
 #include <QPainter>
 
-#include "Hint.h"
+#include "ui/Hint.h"
 
 namespace rechnomat::ui {
 

@@ -1,8 +1,8 @@
-#include "SpeedButton.h"
+#include "ui/SpeedButton.h"
 
 #include <QPainter>
 
-#include "Hint.h"
+#include "ui/Hint.h"
 
 namespace rechnomat::ui {
 

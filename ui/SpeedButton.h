@@ -2,7 +2,7 @@
 
 #include <QAbstractButton>
 
-#include "ClassicLook.h"
+#include "ui/ClassicLook.h"
 
 namespace rechnomat::ui {
 

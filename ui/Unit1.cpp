@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -10,23 +10,23 @@
 
 #include <algorithm>
 
-#include "ApplicationTitle.h"
-#include "CaptionBar.h"
-#include "Clipboard.h"
-#include "ErrorReport.h"
-#include "KeyboardLayout.h"
-#include "Label.h"
-#include "MemoryIndicator.h"
-#include "NumberText.h"
-#include "Panel.h"
-#include "PastedNumber.h"
-#include "PopupMenu.h"
-#include "PushButton.h"
-#include "RoundRectRegion.h"
-#include "SpeedButton.h"
-#include "StayOnTopPause.h"
-#include "Unit2.h"
-#include "WindowPosition.h"
+#include "engine/NumberText.h"
+#include "engine/PastedNumber.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/KeyboardLayout.h"
+#include "platform/RoundRectRegion.h"
+#include "platform/StayOnTopPause.h"
+#include "platform/WindowPosition.h"
+#include "ui/CaptionBar.h"
+#include "ui/Clipboard.h"
+#include "ui/FailureReport.h"
+#include "ui/Label.h"
+#include "ui/MemoryIndicator.h"
+#include "ui/Panel.h"
+#include "ui/PopupMenu.h"
+#include "ui/PushButton.h"
+#include "ui/SpeedButton.h"
+#include "ui/Unit2.h"
 
 namespace rechnomat::ui {
 
@@ -137,7 +137,7 @@ TForm1::TForm1(platform::TSettingsLocation settings, char32_t decimalSeparator)
     create();
     windowHandle()->installEventFilter(this);
     Timer1 = new QTimer(this);
-    connect(Timer1, &QTimer::timeout, this, [this] { platform::RunReportingFailures([this] { Timer1Timer(); }); });
+    connect(Timer1, &QTimer::timeout, this, [this] { RunReportingFailures([this] { Timer1Timer(); }); });
     Timer1->start(1000);
 }
 
@@ -176,7 +176,7 @@ void TForm1::CreateDisplayMenu()
     PopupMenu1 = new TPopupMenu(this);
     PopupMenu1->setAccessibleName(QStringLiteral("Menu wyświetlacza"));
     auto reporting = [this](void (TForm1::*handler)()) {
-        return [this, handler] { platform::RunReportingFailures([&] { (this->*handler)(); }); };
+        return [this, handler] { RunReportingFailures([&] { (this->*handler)(); }); };
     };
     Kopiuj1 = PopupMenu1->AddItem(QStringLiteral("Kopiuj"), QKeySequence(Qt::CTRL | Qt::Key_C),
                                   reporting(&TForm1::Kopiuj1Click));
@@ -184,7 +184,7 @@ void TForm1::CreateDisplayMenu()
                                  reporting(&TForm1::Wklej1Click));
     PanelDisplay->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(PanelDisplay, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
-        platform::RunReportingFailures([&] { PanelDisplayContextPopup(position); });
+        RunReportingFailures([&] { PanelDisplayContextPopup(position); });
     });
 }
 
@@ -231,7 +231,7 @@ TButton* TForm1::CreatePushButton(QWidget* parent, const QRect& place, const cha
 void TForm1::Bind(QAbstractButton* key, Handler onClick)
 {
     connect(key, &QAbstractButton::clicked, this,
-            [this, key, onClick] { platform::RunReportingFailures([&] { (this->*onClick)(key); }); });
+            [this, key, onClick] { RunReportingFailures([&] { (this->*onClick)(key); }); });
 }
 
 void TForm1::FormCreate()
@@ -285,7 +285,7 @@ void TForm1::FormClose()
 // impossible to close.
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    platform::RunReportingFailures([this] { FormClose(); });
+    RunReportingFailures([this] { FormClose(); });
     IniFile.reset();
     event->accept();
 }
@@ -458,7 +458,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return false;
     bool usedUp = false;
-    platform::RunReportingFailures([&] { usedUp = RouteKey(static_cast<const QKeyEvent&>(*event)); });
+    RunReportingFailures([&] { usedUp = RouteKey(static_cast<const QKeyEvent&>(*event)); });
     return usedUp;
 }
 

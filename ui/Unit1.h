@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
-#include "Calculator.h"
-#include "IniFile.h"
+#include "engine/Calculator.h"
+#include "platform/IniFile.h"
 
 class QAbstractButton;
 class QAction;

@@ -1,4 +1,4 @@
-#include "Unit2.h"
+#include "ui/Unit2.h"
 
 #include <QKeyEvent>
 #include <QScreen>
@@ -6,10 +6,10 @@
 
 #include <algorithm>
 
-#include "FrameMargins.h"
-#include "Label.h"
-#include "PushButton.h"
-#include "Version.h"
+#include "platform/FrameMargins.h"
+#include "ui/Label.h"
+#include "ui/PushButton.h"
+#include "ui/Version.h"
 
 namespace rechnomat::ui {
 

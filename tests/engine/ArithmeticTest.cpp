@@ -4,9 +4,9 @@
 #include <cfloat>
 #include <cmath>
 
-#include "Arithmetic.h"
-#include "Exceptions.h"
-#include "TestValues.h"
+#include "engine/Arithmetic.h"
+#include "engine/Exceptions.h"
+#include "tests/engine/TestValues.h"
 
 namespace rechnomat {
 namespace {

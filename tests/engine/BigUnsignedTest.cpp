@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "BigUnsigned.h"
+#include "engine/BigUnsigned.h"
 
 namespace rechnomat {
 namespace {

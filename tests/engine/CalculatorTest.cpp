@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "KeyReplay.h"
-#include "TestValues.h"
+#include "tests/engine/KeyReplay.h"
+#include "tests/engine/TestValues.h"
 
 namespace rechnomat {
 namespace {

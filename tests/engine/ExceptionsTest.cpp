@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Exceptions.h"
+#include "engine/Exceptions.h"
 
 namespace rechnomat {
 namespace {

@@ -1,11 +1,11 @@
-#include "KeyReplay.h"
+#include "tests/engine/KeyReplay.h"
 
 #include <gtest/gtest.h>
 
-#include "Exceptions.h"
-#include "KeyNames.h"
-#include "NumberText.h"
-#include "Utf8.h"
+#include "engine/Exceptions.h"
+#include "engine/KeyNames.h"
+#include "engine/NumberText.h"
+#include "engine/Utf8.h"
 
 namespace rechnomat::test {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Calculator.h"
-#include "RecordingWindow.h"
+#include "engine/Calculator.h"
+#include "engine/RecordingWindow.h"
 
 namespace rechnomat::test {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "KeyReplay.h"
-#include "NumberText.h"
-#include "PastedNumber.h"
-#include "TestValues.h"
+#include "engine/NumberText.h"
+#include "engine/PastedNumber.h"
+#include "tests/engine/KeyReplay.h"
+#include "tests/engine/TestValues.h"
 
 namespace rechnomat {
 namespace {

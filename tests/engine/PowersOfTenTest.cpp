@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "BigUnsigned.h"
-#include "PowersOfTen.h"
+#include "engine/BigUnsigned.h"
+#include "engine/PowersOfTen.h"
 
 namespace rechnomat {
 namespace {

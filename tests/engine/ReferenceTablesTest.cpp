@@ -3,9 +3,9 @@
 #include <fstream>
 #include <string>
 
-#include "Exceptions.h"
-#include "NumberText.h"
-#include "TestValues.h"
+#include "engine/Exceptions.h"
+#include "engine/NumberText.h"
+#include "tests/engine/TestValues.h"
 
 namespace rechnomat {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "CaseName.h"
-#include "ExtendedFormat.h"
-#include "Utf8.h"
+#include "engine/ExtendedFormat.h"
+#include "engine/Utf8.h"
+#include "tests/support/CaseName.h"
 
 namespace rechnomat::test {
 

@@ -2,9 +2,9 @@
 
 #include <random>
 
-#include "Exceptions.h"
-#include "NumberText.h"
-#include "TestValues.h"
+#include "engine/Exceptions.h"
+#include "engine/NumberText.h"
+#include "tests/engine/TestValues.h"
 
 namespace rechnomat {
 namespace {

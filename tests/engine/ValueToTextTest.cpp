@@ -2,9 +2,9 @@
 
 #include <random>
 
-#include "Arithmetic.h"
-#include "NumberText.h"
-#include "TestValues.h"
+#include "engine/Arithmetic.h"
+#include "engine/NumberText.h"
+#include "tests/engine/TestValues.h"
 
 namespace rechnomat {
 namespace {

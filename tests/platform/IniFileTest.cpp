@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "IniFile.h"
-#include "TempFolder.h"
+#include "platform/IniFile.h"
+#include "tests/support/TempFolder.h"
 
 namespace rechnomat::platform {
 namespace {

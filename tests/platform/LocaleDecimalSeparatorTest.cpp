@@ -3,9 +3,9 @@
 #include <clocale>
 #include <cstdlib>
 
-#include "LocaleDecimalSeparator.h"
-#include "Exceptions.h"
-#include "NumberText.h"
+#include "engine/Exceptions.h"
+#include "engine/NumberText.h"
+#include "platform/LocaleDecimalSeparator.h"
 
 // The locales named here are built for the tests into LOCPATH.
 namespace rechnomat::platform {

@@ -8,9 +8,9 @@
 
 #include <csignal>
 
-#include "CaseName.h"
-#include "ProfileFile.h"
-#include "TempFolder.h"
+#include "platform/ProfileFile.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/TempFolder.h"
 
 namespace rechnomat::platform {
 namespace {

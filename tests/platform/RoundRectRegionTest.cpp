@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "RoundRectRegion.h"
+#include "platform/RoundRectRegion.h"
 
 namespace rechnomat::platform {
 namespace {

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string>
 
-#include "SessionBus.h"
-#include "TempFolder.h"
+#include "platform/SessionBus.h"
+#include "tests/support/TempFolder.h"
 
 namespace rechnomat::platform {
 namespace {

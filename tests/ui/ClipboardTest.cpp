@@ -2,13 +2,13 @@
 #include <QClipboard>
 #include <QtTest>
 
-#include "FormFixture.h"
-#include "MemoryIndicator.h"
-#include "Label.h"
-#include "Panel.h"
-#include "PopupMenu.h"
-#include "PushButton.h"
-#include "ReportRecorder.h"
+#include "tests/ui/FormFixture.h"
+#include "tests/ui/ReportRecorder.h"
+#include "ui/Label.h"
+#include "ui/MemoryIndicator.h"
+#include "ui/Panel.h"
+#include "ui/PopupMenu.h"
+#include "ui/PushButton.h"
 
 namespace rechnomat::test {
 

@@ -3,13 +3,13 @@
 #include <QToolTip>
 #include <QtTest>
 
-#include "FormFixture.h"
-#include "Label.h"
-#include "MemoryIndicator.h"
-#include "Panel.h"
-#include "PushButton.h"
-#include "RoundRectRegion.h"
-#include "SpeedButton.h"
+#include "platform/RoundRectRegion.h"
+#include "tests/ui/FormFixture.h"
+#include "ui/Label.h"
+#include "ui/MemoryIndicator.h"
+#include "ui/Panel.h"
+#include "ui/PushButton.h"
+#include "ui/SpeedButton.h"
 
 namespace rechnomat::test {
 
@@ -283,7 +283,7 @@ private slots:
         QCOMPARE(f.form1->SpeedButton21->accessibleName(), QStringLiteral("Usuń ostatni znak"));
         QCOMPARE(f.form1->SpeedButton16->accessibleName(), QStringLiteral("Dzielenie"));
         for (auto* key : f.form1->findChildren<QAbstractButton*>()) {
-            if (key->window() == f.form1.get())
+            if (key->window() == f.form1)
                 QVERIFY2(!key->accessibleName().isEmpty(), qPrintable(key->text()));
         }
         f.ClickKeys(QStringLiteral("4 2"));

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "FormFixture.h"
-#include "Label.h"
-#include "PushButton.h"
+#include "tests/ui/FormFixture.h"
+#include "ui/Label.h"
+#include "ui/PushButton.h"
 
 namespace rechnomat::test {
 
@@ -19,7 +19,7 @@ private:
         bool shown = false;
         bool mainWindowOnTop = true;
         QTimer::singleShot(0, [&] {
-            shown = f.form2->isVisible() && QApplication::activeModalWidget() == f.form2.get();
+            shown = f.form2->isVisible() && QApplication::activeModalWidget() == f.form2;
             mainWindowOnTop = f.Window()->flags().testFlag(Qt::WindowStaysOnTopHint);
             closing(*f.form2);
         });

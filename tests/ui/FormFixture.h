@@ -7,10 +7,9 @@
 
 #include <memory>
 
-#include "SpeedButton.h"
-#include "TempFolder.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "tests/support/TempFolder.h"
+#include "ui/SpeedButton.h"
+#include "ui/StartUp.h"
 
 namespace rechnomat::test {
 
@@ -20,32 +19,31 @@ inline QString SpokenName(QWidget* control)
     return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
 }
 
-// A freshly created and shown main window with its About dialog, driven
-// through the window system's window, so that hit-testing counts. Its
-// settings file lives in a folder of its own.
+// The program's windows as start-up makes them, the main one shown,
+// driven through the window system's window, so that hit-testing counts.
+// Its settings file lives in a folder of its own.
 class TFormFixture {
 public:
     explicit TFormFixture(char32_t separator = U',', const std::string& settings = "")
     {
         if (!settings.empty())
             TTempFolder::Write(SettingsFile(), settings);
-        form1 = std::make_unique<ui::TForm1>(SettingsFile(), separator);
-        form1->FormCreate();
-        form2 = std::make_unique<ui::TForm2>(form1.get());
-        form1->SetAboutDialog(*form2);
+        windows = std::make_unique<ui::TWindows>(SettingsFile(), separator);
+        form1 = &windows->Form1;
+        form2 = windows->Form2.get();
         form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form1.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(form1));
     }
 
     QWindow* Window() const { return form1->windowHandle(); }
 
-    QPoint CentreOf(const QWidget* control) const { return control->mapTo(form1.get(), control->rect().center()); }
+    QPoint CentreOf(const QWidget* control) const { return control->mapTo(form1, control->rect().center()); }
 
     // The key of the main window with this caption.
     QAbstractButton* Key(const QString& caption) const
     {
         for (auto* key : form1->findChildren<QAbstractButton*>()) {
-            if (key->text() == caption && key->window() == form1.get())
+            if (key->text() == caption && key->window() == form1)
                 return key;
         }
         qFatal("no key %s", qPrintable(caption));
@@ -81,8 +79,9 @@ public:
     QString Display() const { return QString::fromStdU32String(form1->Calculator().DisplayText()); }
 
     TTempFolder folder;
-    std::unique_ptr<ui::TForm1> form1;
-    std::unique_ptr<ui::TForm2> form2;
+    std::unique_ptr<ui::TWindows> windows;
+    ui::TForm1* form1 = nullptr;
+    ui::TForm2* form2 = nullptr;
 };
 
 }  // namespace rechnomat::test

@@ -1,12 +1,12 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "FormFixture.h"
-#include "Label.h"
-#include "MemoryIndicator.h"
-#include "Panel.h"
-#include "PushButton.h"
-#include "RoundRectRegion.h"
+#include "platform/RoundRectRegion.h"
+#include "tests/ui/FormFixture.h"
+#include "ui/Label.h"
+#include "ui/MemoryIndicator.h"
+#include "ui/Panel.h"
+#include "ui/PushButton.h"
 
 namespace rechnomat::test {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "ErrorReport.h"
+#include "platform/ErrorReport.h"
 
 namespace rechnomat::test {
 

@@ -1,8 +1,8 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "FormFixture.h"
-#include "Label.h"
+#include "tests/ui/FormFixture.h"
+#include "ui/Label.h"
 
 namespace rechnomat::test {
 

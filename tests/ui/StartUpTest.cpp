@@ -1,8 +1,8 @@
 #include <QtTest>
 
-#include "FormFixture.h"
-#include "ReportRecorder.h"
-#include "RoundRectRegion.h"
+#include "platform/RoundRectRegion.h"
+#include "tests/ui/FormFixture.h"
+#include "tests/ui/ReportRecorder.h"
 
 namespace rechnomat::test {
 

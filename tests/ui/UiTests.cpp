@@ -1,4 +1,4 @@
-#include "UiTests.h"
+#include "tests/ui/UiTests.h"
 
 namespace rechnomat::test {
 

@@ -1,9 +1,9 @@
 #include <QtTest>
 
-#include "CaptionBar.h"
-#include "FormFixture.h"
-#include "PopupMenu.h"
-#include "PushButton.h"
+#include "tests/ui/FormFixture.h"
+#include "ui/CaptionBar.h"
+#include "ui/PopupMenu.h"
+#include "ui/PushButton.h"
 
 namespace rechnomat::test {
 

@@ -1,0 +1,47 @@
+#include "ui/StartUp.h"
+
+#include <QApplication>
+
+#include "platform/ApplicationTitle.h"
+#include "ui/Accessibility.h"
+#include "ui/ClassicStyle.h"
+#include "ui/FailureReport.h"
+#include "ui/InterfaceFonts.h"
+#include "ui/ProgramIcon.h"
+
+namespace rechnomat::ui {
+
+namespace {
+
+// The taskbar's entry and the error report's caption.
+constexpr char16_t ApplicationTitle[] = u"Rechnomat - Amperix";
+
+}  // namespace
+
+std::jthread PrepareApplication(const QString& programFolder)
+{
+    UseProgramFontConfiguration(programFolder);
+    // The calculator has its own fixed look; the desktop's palette and
+    // fonts would only cost start-up time.
+    QApplication::setDesktopSettingsAware(false);
+    return PrepareFontConfiguration();
+}
+
+void SetUpApplication(QApplication& application)
+{
+    platform::SetApplicationTitle(QString::fromUtf16(ApplicationTitle));
+    LoadInterfaceFonts();
+    UseClassicLook(application);
+    application.setWindowIcon(ProgramIcon());
+    InstallAccessibleInterfaces();
+}
+
+TWindows::TWindows(platform::TSettingsLocation settings, char32_t decimalSeparator)
+    : Form1(std::move(settings), decimalSeparator)
+{
+    RunReportingFailures([this] { Form1.FormCreate(); });
+    Form2 = std::make_unique<TForm2>(&Form1);
+    Form1.SetAboutDialog(*Form2);
+}
+
+}  // namespace rechnomat::ui
