@@ -92,6 +92,11 @@ std::string Register(long double value, char32_t separator)
     return ToUtf8(ValueToText(value, separator)) + " " + ToHex(BitsOf(value));
 }
 
+std::string ActionName(TOperator action)
+{
+    return action == TOperator::None ? "(none)" : ToUtf8(std::u32string(1, SymbolOf(action)));
+}
+
 int ReplayKeys(const std::vector<std::function<void(TCalculator&)>>& keys, char32_t separator)
 {
     TRecordingWindow window;
@@ -110,8 +115,7 @@ int ReplayKeys(const std::vector<std::function<void(TCalculator&)>>& keys, char3
               << "PrevVal: " << Register(r.PrevVal, separator) << '\n'
               << "LastVal: " << Register(r.LastVal, separator) << '\n'
               << "Memo: " << Register(r.Memo, separator) << '\n'
-              << "LAction: " << (r.LAction == TOperator::None ? "(none)" : ToUtf8(std::u32string(1, SymbolOf(r.LAction))))
-              << '\n'
+              << "LAction: " << ActionName(r.LAction) << '\n'
               << "LButton: " << NameOf(r.LButton) << '\n';
     return 0;
 }

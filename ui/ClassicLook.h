@@ -57,18 +57,18 @@ struct TFontSpec {
 
 // The fonts of the calculator's controls.
 namespace Fonts {
-inline const TFontSpec W{TFontSpec::SansSerif, 11, false, Colors::WindowText};  // the window's
-inline const TFontSpec D{TFontSpec::SansSerif, 11, false, Colors::Blue};        // digits
-inline const TFontSpec S{TFontSpec::Arial, 11, true, Colors::Blue};             // separator
-inline const TFontSpec O{TFontSpec::Arial, 13, false, Colors::Green};           // operators
-inline const TFontSpec M{TFontSpec::Arial, 11, false, Colors::WindowText};      // memory keys
-inline const TFontSpec P{TFontSpec::Arial, 11, false, Colors::WindowText};      // sign change
-inline const TFontSpec A{TFontSpec::SansSerif, 11, false, Colors::Gray};        // About key
-inline const TFontSpec E{TFontSpec::SansSerif, 13, true, Colors::Black};        // "="
-inline const TFontSpec F{TFontSpec::Arial, 11, false, Colors::WindowText};      // "off"
-inline const TFontSpec C{TFontSpec::SansSerif, 11, true, Colors::WindowText};   // "C"
-inline const TFontSpec L{TFontSpec::Arial, 11, true, Colors::WindowText};       // display
-inline const TFontSpec R{TFontSpec::Arial, 11, false, Colors::WindowText};      // diagnostic rows
+inline const TFontSpec Window{TFontSpec::SansSerif, 11, false, Colors::WindowText};
+inline const TFontSpec Digits{TFontSpec::SansSerif, 11, false, Colors::Blue};
+inline const TFontSpec Separator{TFontSpec::Arial, 11, true, Colors::Blue};
+inline const TFontSpec Operators{TFontSpec::Arial, 13, false, Colors::Green};  // and percent
+inline const TFontSpec MemoryKeys{TFontSpec::Arial, 11, false, Colors::WindowText};
+inline const TFontSpec SignChange{TFontSpec::Arial, 11, false, Colors::WindowText};
+inline const TFontSpec AboutKey{TFontSpec::SansSerif, 11, false, Colors::Gray};
+inline const TFontSpec ResultKey{TFontSpec::SansSerif, 13, true, Colors::Black};
+inline const TFontSpec OffKey{TFontSpec::Arial, 11, false, Colors::WindowText};
+inline const TFontSpec ClearKey{TFontSpec::SansSerif, 11, true, Colors::WindowText};
+inline const TFontSpec Display{TFontSpec::Arial, 11, true, Colors::WindowText};
+inline const TFontSpec DiagnosticRows{TFontSpec::Arial, 11, false, Colors::WindowText};
 }  // namespace Fonts
 
 // What DrawText does with a text wider than its rectangle.

@@ -22,7 +22,7 @@ void UseClassicLook(QApplication& application)
     hints.setColor(QPalette::ToolTipBase, Colors::InfoBk);
     hints.setColor(QPalette::ToolTipText, Colors::WindowText);
     QToolTip::setPalette(hints);
-    QToolTip::setFont(Fonts::W.Font(application.devicePixelRatio()));
+    QToolTip::setFont(Fonts::Window.Font(application.devicePixelRatio()));
 }
 
 }  // namespace rechnomat::ui

@@ -15,7 +15,7 @@ void TPanel::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), color_);
     DrawBevel(painter, rect(), bevel_ == Raised);
     // Clipped to the panel: on the memory indicator a few pixels of it show.
-    DrawText(painter, rect(), caption_, Fonts::W, Qt::AlignCenter);
+    DrawText(painter, rect(), caption_, Fonts::Window, Qt::AlignCenter);
 }
 
 }  // namespace rechnomat::ui

@@ -88,7 +88,7 @@ private:
         const QRect keysPlace(rect.right() + 1 - RightMargin - item.reservedShortcutWidth, rect.top(),
                               item.reservedShortcutWidth, rect.height());
         auto draw = [&](const QColor& color, const QPoint& offset) {
-            TFontSpec font = Fonts::W;
+            TFontSpec font = Fonts::Window;
             font.color = color;
             DrawText(painter, captionPlace.translated(offset), caption, font, Qt::AlignLeft | Qt::AlignVCenter);
             DrawText(painter, keysPlace.translated(offset), keys, font, Qt::AlignLeft | Qt::AlignVCenter);
@@ -110,7 +110,7 @@ TPopupMenu::TPopupMenu(QWidget* parent) : QMenu(parent)
     auto* style = new TPopupMenuStyle;
     style->setParent(this);
     setStyle(style);
-    setFont(Fonts::W.Font());
+    setFont(Fonts::Window.Font());
 }
 
 QAction* TPopupMenu::AddItem(const QString& caption, const QKeySequence& keys, std::function<void()> onChoose)

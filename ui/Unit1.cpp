@@ -32,6 +32,9 @@ namespace rechnomat::ui {
 
 namespace {
 
+// The caption of the window's own caption bar.
+constexpr char16_t Caption[] = u"K7RT38B4N";
+
 using Handler = TForm1::Handler;
 
 // The keypad's speed buttons, in creation order (a later key lies above an
@@ -48,35 +51,35 @@ struct TSpeedKey {
 };
 
 const TSpeedKey SpeedKeys[] = {
-    {&TForm1::SpeedButton1, {2, 18, 21, 15}, u"7", Fonts::D, u"", u"Cyfra 7", &TForm1::Button0Click},
-    {&TForm1::SpeedButton2, {23, 18, 21, 15}, u"8", Fonts::D, u"", u"Cyfra 8", &TForm1::Button0Click},
-    {&TForm1::SpeedButton3, {44, 18, 21, 15}, u"9", Fonts::D, u"", u"Cyfra 9", &TForm1::Button0Click},
-    {&TForm1::SpeedButton4, {44, 33, 21, 15}, u"6", Fonts::D, u"", u"Cyfra 6", &TForm1::Button0Click},
-    {&TForm1::SpeedButton5, {23, 33, 21, 15}, u"5", Fonts::D, u"", u"Cyfra 5", &TForm1::Button0Click},
-    {&TForm1::SpeedButton6, {2, 33, 21, 15}, u"4", Fonts::D, u"", u"Cyfra 4", &TForm1::Button0Click},
-    {&TForm1::SpeedButton7, {44, 48, 21, 15}, u"3", Fonts::D, u"", u"Cyfra 3", &TForm1::Button0Click},
-    {&TForm1::SpeedButton8, {23, 48, 21, 15}, u"2", Fonts::D, u"", u"Cyfra 2", &TForm1::Button0Click},
-    {&TForm1::SpeedButton9, {2, 48, 21, 15}, u"1", Fonts::D, u"", u"Cyfra 1", &TForm1::Button0Click},
-    {&TForm1::SpeedButton10, {44, 63, 21, 15}, u",", Fonts::S, u"Separator dziesiętny", u"Separator dziesiętny",
-     &TForm1::ButtonDecSepClick},
-    {&TForm1::SpeedButton11, {23, 63, 21, 15}, u"+/-", Fonts::P, u"Zmiana znaku [Page Down]", u"Zmiana znaku",
+    {&TForm1::SpeedButton1, {2, 18, 21, 15}, u"7", Fonts::Digits, u"", u"Cyfra 7", &TForm1::Button0Click},
+    {&TForm1::SpeedButton2, {23, 18, 21, 15}, u"8", Fonts::Digits, u"", u"Cyfra 8", &TForm1::Button0Click},
+    {&TForm1::SpeedButton3, {44, 18, 21, 15}, u"9", Fonts::Digits, u"", u"Cyfra 9", &TForm1::Button0Click},
+    {&TForm1::SpeedButton4, {44, 33, 21, 15}, u"6", Fonts::Digits, u"", u"Cyfra 6", &TForm1::Button0Click},
+    {&TForm1::SpeedButton5, {23, 33, 21, 15}, u"5", Fonts::Digits, u"", u"Cyfra 5", &TForm1::Button0Click},
+    {&TForm1::SpeedButton6, {2, 33, 21, 15}, u"4", Fonts::Digits, u"", u"Cyfra 4", &TForm1::Button0Click},
+    {&TForm1::SpeedButton7, {44, 48, 21, 15}, u"3", Fonts::Digits, u"", u"Cyfra 3", &TForm1::Button0Click},
+    {&TForm1::SpeedButton8, {23, 48, 21, 15}, u"2", Fonts::Digits, u"", u"Cyfra 2", &TForm1::Button0Click},
+    {&TForm1::SpeedButton9, {2, 48, 21, 15}, u"1", Fonts::Digits, u"", u"Cyfra 1", &TForm1::Button0Click},
+    {&TForm1::SpeedButton10, {44, 63, 21, 15}, u",", Fonts::Separator, u"Separator dziesiętny",
+     u"Separator dziesiętny", &TForm1::ButtonDecSepClick},
+    {&TForm1::SpeedButton11, {23, 63, 21, 15}, u"+/-", Fonts::SignChange, u"Zmiana znaku [Page Down]", u"Zmiana znaku",
      &TForm1::ButtonPlusMinusClick},
-    {&TForm1::SpeedButton12, {2, 63, 21, 15}, u"0", Fonts::D, u"", u"Cyfra 0", &TForm1::Button0Click},
-    {&TForm1::SpeedButton13, {65, 63, 26, 15}, u"+", Fonts::O, u"", u"Dodawanie", &TForm1::ButtonPlusClick},
-    {&TForm1::SpeedButton14, {65, 48, 26, 15}, u"-", Fonts::O, u"", u"Odejmowanie", &TForm1::ButtonPlusClick},
-    {&TForm1::SpeedButton15, {65, 33, 26, 15}, u"x", Fonts::O, u"", u"Mnożenie", &TForm1::ButtonPlusClick},
-    {&TForm1::SpeedButton16, {65, 18, 26, 15}, u"÷", Fonts::O, u"", u"Dzielenie", &TForm1::ButtonPlusClick},
-    {&TForm1::SpeedButton18, {91, 48, 26, 15}, u"M+", Fonts::M, u"Dodaj do wartości w pamięci [End]",
+    {&TForm1::SpeedButton12, {2, 63, 21, 15}, u"0", Fonts::Digits, u"", u"Cyfra 0", &TForm1::Button0Click},
+    {&TForm1::SpeedButton13, {65, 63, 26, 15}, u"+", Fonts::Operators, u"", u"Dodawanie", &TForm1::ButtonPlusClick},
+    {&TForm1::SpeedButton14, {65, 48, 26, 15}, u"-", Fonts::Operators, u"", u"Odejmowanie", &TForm1::ButtonPlusClick},
+    {&TForm1::SpeedButton15, {65, 33, 26, 15}, u"x", Fonts::Operators, u"", u"Mnożenie", &TForm1::ButtonPlusClick},
+    {&TForm1::SpeedButton16, {65, 18, 26, 15}, u"÷", Fonts::Operators, u"", u"Dzielenie", &TForm1::ButtonPlusClick},
+    {&TForm1::SpeedButton18, {91, 48, 26, 15}, u"M+", Fonts::MemoryKeys, u"Dodaj do wartości w pamięci [End]",
      u"Dodaj do wartości w pamięci", &TForm1::ButtonMplusClick},
-    {&TForm1::SpeedButton19, {91, 33, 26, 15}, u"M>", Fonts::M, u"Wstaw z pamięci [Insert]", u"Wstaw z pamięci",
+    {&TForm1::SpeedButton19, {91, 33, 26, 15}, u"M>", Fonts::MemoryKeys, u"Wstaw z pamięci [Insert]", u"Wstaw z pamięci",
      &TForm1::ButtonRMClick},
-    {&TForm1::SpeedButton20, {91, 18, 26, 15}, u">M", Fonts::M, u"Zapamiętaj [Home]", u"Zapamiętaj",
+    {&TForm1::SpeedButton20, {91, 18, 26, 15}, u">M", Fonts::MemoryKeys, u"Zapamiętaj [Home]", u"Zapamiętaj",
      &TForm1::ButtonxMClick},
-    {&TForm1::SpeedButton21, {91, 3, 26, 16}, u"<", Fonts::W, u"Usuń ostatni znak [Backspace]",
+    {&TForm1::SpeedButton21, {91, 3, 26, 16}, u"<", Fonts::Window, u"Usuń ostatni znak [Backspace]",
      u"Usuń ostatni znak", &TForm1::ButtonBackClick},
-    {&TForm1::SpeedButton22, {65, 3, 26, 16}, u"%", Fonts::O, u"Procent [Page Up]", u"Procent",
+    {&TForm1::SpeedButton22, {65, 3, 26, 16}, u"%", Fonts::Operators, u"Procent [Page Up]", u"Procent",
      &TForm1::ButtonPercentClick},
-    {&TForm1::SpeedButton17, {23, 3, 21, 16}, u"o...", Fonts::A, u"O programie", u"O programie",
+    {&TForm1::SpeedButton17, {23, 3, 21, 16}, u"o...", Fonts::AboutKey, u"O programie", u"O programie",
      &TForm1::SpeedButton17Click},
 };
 
@@ -119,7 +122,7 @@ TForm1::TForm1(platform::TSettingsLocation settings, char32_t decimalSeparator)
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setWindowTitle(platform::ApplicationTitle());
-    captionBar_ = new TCaptionBar(this, QStringLiteral("K7RT38B4N"));
+    captionBar_ = new TCaptionBar(this, QString::fromUtf16(Caption));
     captionBar_->setGeometry(FrameWidth, FrameWidth, OuterWidth - 2 * FrameWidth, CaptionHeight - 1);
     client_ = new QWidget(this);
     client_->setAutoFillBackground(true);
@@ -127,9 +130,6 @@ TForm1::TForm1(platform::TSettingsLocation settings, char32_t decimalSeparator)
     face.setColor(QPalette::Window, Colors::BtnFace);
     client_->setPalette(face);
     CreateControls();
-    // As designed; start-up gives the window its real width and place.
-    move(211, 86);
-    setFixedSize(187 + 2 * FrameWidth, 254 + 2 * FrameWidth + CaptionHeight);
     Bell = [] { QApplication::beep(); };
     connect(qApp, &QApplication::focusChanged, this, [this] { UpdateDefaultFrames(); });
     // Every key of the window passes the window system's window first, once,
@@ -146,25 +146,25 @@ TForm1::~TForm1() = default;
 void TForm1::CreateControls()
 {
     CreateDiagnosticRows();
-    hiddenKey_ = std::make_unique<TSpeedButton>(nullptr, Fonts::W);
+    hiddenKey_ = std::make_unique<TSpeedButton>(nullptr, Fonts::Window);
     SB = hiddenKey_.get();
     PanelNum = new TPanel(client_, TPanel::Raised, Colors::BtnFace);
     PanelNum->setGeometry(0, 15, 121, 81);
     CreateKeys();
-    ButtonResult = CreatePushButton(PanelNum, {91, 63, 26, 15}, u"=", Fonts::E, u"Oblicz [Enter]", u"Oblicz",
+    ButtonResult = CreatePushButton(PanelNum, {91, 63, 26, 15}, u"=", Fonts::ResultKey, u"Oblicz [Enter]", u"Oblicz",
                                     &TForm1::ButtonResultClick);
     ButtonResult->setFocusPolicy(Qt::StrongFocus);  // the only tab stop
-    ButtonOff = CreatePushButton(client_, {2, 18, 21, 16}, u"off", Fonts::F, u"Wyłącz maszynę [Escape]",
+    ButtonOff = CreatePushButton(client_, {2, 18, 21, 16}, u"off", Fonts::OffKey, u"Wyłącz maszynę [Escape]",
                                  u"Wyłącz maszynę", &TForm1::ButtonOffClick);
     PanelDisplay = new TPanel(client_, TPanel::Lowered, Colors::Window);
     PanelDisplay->setGeometry(0, 0, 121, 16);
-    LabelDisplay = new TLabel(PanelDisplay, Fonts::L, Colors::Window, TLabel::FixedSize, Qt::AlignRight);
+    LabelDisplay = new TLabel(PanelDisplay, Fonts::Display, Colors::Window, TLabel::FixedSize, Qt::AlignRight);
     LabelDisplay->setGeometry(1, 1, 119, 14);
     // A text narrowed to fit keeps clear of the memory indicator's corner.
     LabelDisplay->setContentsMargins(4, 0, 0, 0);
     LabelDisplay->SetCaption(QStringLiteral("0"));
     LabelDisplay->SetSpokenTitle(QStringLiteral("Wyświetlacz:"));
-    Button10 = CreatePushButton(client_, {44, 18, 21, 16}, u"C", Fonts::C, u"", u"Kasowanie", &TForm1::ButtonCClick);
+    Button10 = CreatePushButton(client_, {44, 18, 21, 16}, u"C", Fonts::ClearKey, u"", u"Kasowanie", &TForm1::ButtonCClick);
     PanelMemo = new TMemoryIndicator(client_);
     PanelMemo->setGeometry(1, 1, 4, 4);
     CreateDisplayMenu();
@@ -191,7 +191,7 @@ void TForm1::CreateDisplayMenu()
 void TForm1::CreateDiagnosticRows()
 {
     for (const TDiagnosticLabel& design : DiagnosticLabels) {
-        auto* label = new TLabel(client_, Fonts::R, Colors::BtnFace, TLabel::AutoSize);
+        auto* label = new TLabel(client_, Fonts::DiagnosticRows, Colors::BtnFace, TLabel::AutoSize);
         label->move(design.place);
         label->resize(0, 14);
         label->SetCaption(FromUtf16(design.caption));

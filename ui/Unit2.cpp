@@ -66,12 +66,12 @@ TForm2::TForm2(QWidget* mainWindow) : QDialog(mainWindow)
     Label1->setGeometry(0, 5, 216, 24);
     Label1->SetCaption(QStringLiteral("Obliczak"));
     for (const TAboutLabel& design : AboutLabels) {
-        auto* label = new TLabel(this, Fonts::W, Colors::BtnFace, design.sizing, design.alignment);
+        auto* label = new TLabel(this, Fonts::Window, Colors::BtnFace, design.sizing, design.alignment);
         label->setGeometry(design.place);
         label->SetCaption(QString::fromUtf16(design.text));
         this->*design.control = label;
     }
-    Button1 = new TButton(this, Fonts::W);
+    Button1 = new TButton(this, Fonts::Window);
     Button1->setGeometry(72, 230, 75, 25);
     Button1->setText(QStringLiteral("OK"));
     Button1->setAccessibleName(QStringLiteral("OK"));

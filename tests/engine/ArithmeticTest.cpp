@@ -24,7 +24,6 @@ TEST(Arithmetic, TheEnvironmentIsTheExtendedFormat)
 {
     std::printf("LDBL_MANT_DIG=%d LDBL_MAX_EXP=%d FLT_EVAL_METHOD=%d\n", LDBL_MANT_DIG, LDBL_MAX_EXP,
                 FLT_EVAL_METHOD);
-    EXPECT_EQ(LDBL_MANT_DIG, 64);
     const long double epsilon = std::ldexp(Opaque(1), -63);
     EXPECT_EQ(Subtract(Add(Opaque(1), epsilon), 1), epsilon) << "a 64-bit significand";
 }

@@ -201,8 +201,7 @@ private slots:
     {
         TFormFixture f;
         for (const QString& key : {QStringLiteral("7"), QStringLiteral("="), QStringLiteral("C")}) {
-            RightClick(f, f.Key(key));
-            QTest::qWait(50);
+            RightClick(f, f.Key(key));  // delivered at once, with any menu it opens
             QVERIFY(QApplication::activePopupWidget() == nullptr);
         }
         QCOMPARE(f.Display(), QStringLiteral("0"));

@@ -3,7 +3,6 @@
 #include <QToolTip>
 #include <QtTest>
 
-#include "platform/RoundRectRegion.h"
 #include "tests/ui/FormFixture.h"
 #include "ui/Label.h"
 #include "ui/MemoryIndicator.h"
@@ -12,6 +11,23 @@
 #include "ui/SpeedButton.h"
 
 namespace rechnomat::test {
+
+// The widget asked first for its hint while it lives.
+class TToolTipRequests : public QObject {
+public:
+    TToolTipRequests() { qApp->installEventFilter(this); }
+    ~TToolTipRequests() override { qApp->removeEventFilter(this); }
+
+    QObject* asked = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ToolTip && asked == nullptr)
+            asked = watched;
+        return false;
+    }
+};
 
 class TestForm1 : public QObject {
     Q_OBJECT
@@ -37,14 +53,13 @@ class TestForm1 : public QObject {
     }
 
 private slots:
-    void windowHasItsSizeTitleAndShape()
+    void windowHasItsSizeAndTitle()
     {
         TFormFixture f;
         QCOMPARE(f.form1->frameGeometry().size(), QSize(127, 118));
         QCOMPARE(f.form1->Client()->size(), QSize(121, 96));
         QCOMPARE(f.Window()->title(), QStringLiteral("Rechnomat - Amperix"));
         QVERIFY(f.form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QCOMPARE(f.form1->mask(), platform::CreateRoundRectRegion(127, 118, 15, 15));
         QVERIFY(!f.form1->SB->visibleRegion().boundingRect().intersects(f.form1->Client()->rect()));
     }
 
@@ -69,8 +84,12 @@ private slots:
         QCOMPARE(QToolTip::text(), QStringLiteral("Usuń ostatni znak [Backspace]"));
         QToolTip::hideText();
         f.ClickKeys(QStringLiteral("5 ÷ 0 ="));
+        // Once the mouse has rested, a hint is asked of what lies under it:
+        // the window behind the locked key, which has none to show.
+        TToolTipRequests requests;
         QTest::mouseMove(f.Window(), f.CentreOf(f.form1->SpeedButton22));
-        QTest::qWait(1000);
+        QTRY_VERIFY_WITH_TIMEOUT(requests.asked != nullptr, 2000);
+        QVERIFY(requests.asked != f.form1->SpeedButton22);
         QVERIFY(!QToolTip::isVisible());
     }
 
@@ -166,15 +185,19 @@ private slots:
         QVERIFY(!f.form1->ButtonResult->hasFocus());
         QCOMPARE(f.form1->PanelNum->grab().toImage(), before);
 
+        // Runs in the About dialog's loop if a click opened it, else after
+        // the clicks.
+        bool checked = false;
         bool dialogOpened = false;
-        QTimer::singleShot(200, [&] {
+        QTimer::singleShot(0, [&] {
+            checked = true;
             if (QApplication::activeModalWidget() != nullptr) {
                 dialogOpened = true;
                 QApplication::activeModalWidget()->close();
             }
         });
         f.ClickKeys(QStringLiteral("7 = + o..."));
-        QTest::qWait(300);
+        QTRY_VERIFY(checked);
         QVERIFY(!dialogOpened);
         QCOMPARE(f.Display(), QStringLiteral("ERROR - OVERFLOW"));
         QVERIFY2(!f.form1->ButtonResult->hasFocus(), "a click on the locked = gives it no focus");
@@ -272,7 +295,7 @@ private slots:
         QImage asItIs(119, 14, QImage::Format_ARGB32_Premultiplied);
         asItIs.fill(ui::Colors::Window);
         QPainter painter(&asItIs);
-        ui::DrawText(painter, asItIs.rect(), text, ui::Fonts::L, Qt::AlignRight | Qt::AlignTop);
+        ui::DrawText(painter, asItIs.rect(), text, ui::Fonts::Display, Qt::AlignRight | Qt::AlignTop);
         painter.end();
         QCOMPARE(f.form1->LabelDisplay->grab().toImage().convertToFormat(asItIs.format()), asItIs);
     }

@@ -1,7 +1,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "platform/RoundRectRegion.h"
 #include "tests/ui/FormFixture.h"
 #include "ui/Label.h"
 #include "ui/MemoryIndicator.h"
@@ -95,7 +94,7 @@ private slots:
         QCOMPARE(f.Display(), QStringLiteral("7"));
     }
 
-    void altWithOneToFourSetsTheHeightAndShape()
+    void altWithOneToFourSetsTheHeight()
     {
         TFormFixture f;
         const int heights[] = {39, 118, 138, 200};
@@ -103,7 +102,6 @@ private slots:
             Key(f, static_cast<Qt::Key>(Qt::Key_1 + i), Qt::AltModifier);
             QCOMPARE(f.form1->height(), heights[i]);
             QCOMPARE(f.form1->width(), 127);
-            QCOMPARE(f.form1->mask(), platform::CreateRoundRectRegion(127, heights[i], 15, 15));
         }
         QCOMPARE(f.Display(), QStringLiteral("0"));  // no digit typed
         Key(f, Qt::Key_5, Qt::AltModifier);

@@ -75,9 +75,12 @@ private slots:
     {
         QFETCH(qreal, ratio);
         const std::pair<const char*, const ui::TFontSpec&> faces[] = {
-            {"W", ui::Fonts::W}, {"D", ui::Fonts::D}, {"S", ui::Fonts::S}, {"O", ui::Fonts::O},
-            {"M", ui::Fonts::M}, {"P", ui::Fonts::P}, {"A", ui::Fonts::A}, {"E", ui::Fonts::E},
-            {"F", ui::Fonts::F}, {"C", ui::Fonts::C}, {"L", ui::Fonts::L}, {"R", ui::Fonts::R},
+            {"Window", ui::Fonts::Window},         {"Digits", ui::Fonts::Digits},
+            {"Separator", ui::Fonts::Separator},   {"Operators", ui::Fonts::Operators},
+            {"MemoryKeys", ui::Fonts::MemoryKeys}, {"SignChange", ui::Fonts::SignChange},
+            {"AboutKey", ui::Fonts::AboutKey},     {"ResultKey", ui::Fonts::ResultKey},
+            {"OffKey", ui::Fonts::OffKey},         {"ClearKey", ui::Fonts::ClearKey},
+            {"Display", ui::Fonts::Display},       {"DiagnosticRows", ui::Fonts::DiagnosticRows},
         };
         for (const auto& [name, font] : faces)
             CompareScaled(QStringLiteral("font %1").arg(name), FaceHeight(font, 1), FaceHeight(font, ratio), ratio);

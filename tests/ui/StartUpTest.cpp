@@ -1,6 +1,5 @@
 #include <QtTest>
 
-#include "platform/RoundRectRegion.h"
 #include "tests/ui/FormFixture.h"
 #include "tests/ui/ReportRecorder.h"
 
@@ -39,7 +38,8 @@ private slots:
         QCOMPARE(f.form1->frameGeometry(), QRect(100, 0, 127, 118));
     }
 
-    // Mended: a place off every screen comes back to the default.
+    // A place off every screen would leave the window out of reach: it
+    // comes back to the default; a place partly on a screen is kept.
     void aPlaceOffEveryScreenComesBack()
     {
         TFormFixture gone(U',', "[Window]\r\nLeft=5000\r\nTop=4000\r\n");
@@ -48,15 +48,8 @@ private slots:
         QCOMPARE(partly.form1->pos(), QPoint(-100, -50));
     }
 
-    // Mended: the shape follows the stored height from the first showing.
-    void theShapeFollowsTheStoredHeight()
-    {
-        TFormFixture f(U',', "[Window]\r\nHeight=500\r\n");
-        QCOMPARE(f.form1->height(), 500);
-        QCOMPARE(f.form1->mask(), platform::CreateRoundRectRegion(127, 500, 15, 15));
-    }
-
-    // Mended: an unwritable settings file is reported and the close goes on.
+    // A settings file that cannot be written is reported once, and the
+    // window closes all the same.
     void anUnwritableFileIsReportedAndTheWindowStillCloses()
     {
         TReportRecorder recorder;

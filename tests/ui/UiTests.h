@@ -2,7 +2,8 @@
 
 namespace rechnomat::test {
 
-// Runs every window test class; non-zero when any failed.
+// Runs the window test class that argv[1] names (Form1, Keyboard, …) with
+// the Qt Test options after it; non-zero when a test failed.
 int RunUiTests(int argc, char** argv);
 
 }  // namespace rechnomat::test

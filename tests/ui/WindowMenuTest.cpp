@@ -35,7 +35,8 @@ private:
 
     static void Choose(const TFormFixture& f, const QString& caption)
     {
-        QTest::mouseClick(Menu(f).windowHandle(), Qt::LeftButton, {}, Menu(f).actionGeometry(Item(f, caption)).center());
+        const QPoint middle = Menu(f).actionGeometry(Item(f, caption)).center();
+        QTest::mouseClick(Menu(f).windowHandle(), Qt::LeftButton, {}, middle);
     }
 
     static void Key(const TFormFixture& f, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
