@@ -22,11 +22,6 @@ private:
     static QString Clipboard() { return QGuiApplication::clipboard()->text(); }
     static void SetClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
-    static void Key(const TFormFixture& f, Qt::Key key, Qt::KeyboardModifiers modifiers)
-    {
-        QTest::keyClick(f.Window(), key, modifiers);
-    }
-
     // The registers, the display, the lock and the memory indicator.
     static QString State(const TFormFixture& f)
     {
@@ -76,7 +71,7 @@ private slots:
         const QString before = State(f);
         for (Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier}) {
             SetClipboard(QStringLiteral("something else"));
-            Key(f, Qt::Key_C, modifiers);
+            f.Press(Qt::Key_C, modifiers);
             QCOMPARE(Clipboard(), display);
         }
         QCOMPARE(State(f), before);
@@ -87,13 +82,13 @@ private slots:
         TFormFixture f;
         SetClipboard(QStringLiteral("\t1\u00A0234,5\r\n"));
         f.ClickKeys(QStringLiteral("2 +"));
-        Key(f, Qt::Key_V, Qt::ControlModifier);
+        f.Press(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(f.Display(), QStringLiteral("1234,5"));
         QCOMPARE(SpokenName(f.form1->LabelDisplay), QStringLiteral("Wyświetlacz: 1234,5"));
         f.ClickKeys(QStringLiteral("="));
         QCOMPARE(f.Display(), QStringLiteral("1236,5"));
         SetClipboard(QStringLiteral("7"));
-        Key(f, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        f.Press(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
         f.ClickKeys(QStringLiteral("5"));
         QCOMPARE(f.Display(), QStringLiteral("75"));
         QCOMPARE(Clipboard(), QStringLiteral("7"));
@@ -121,7 +116,7 @@ private slots:
         f.ClickKeys(QStringLiteral("4 >M C 2 + 3"));
         const QString before = State(f);
         SetClipboard(clipboard);
-        Key(f, Qt::Key_V, Qt::ControlModifier);
+        f.Press(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(bells, 1);
         QCOMPARE(State(f), before);
         QVERIFY(recorder.reports.empty());
@@ -134,7 +129,7 @@ private slots:
         TFormFixture f;
         f.ClickKeys(QStringLiteral("5 ÷ 0 ="));
         SetClipboard(QStringLiteral("4"));
-        Key(f, Qt::Key_V, Qt::ControlModifier);
+        f.Press(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(f.Display(), QStringLiteral("4"));
         QVERIFY(!f.form1->Calculator().KeypadEnabled());
         QVERIFY(f.form1->PanelNum->testAttribute(Qt::WA_TransparentForMouseEvents));
@@ -150,13 +145,13 @@ private slots:
         SetClipboard(QStringLiteral("9"));
         f.ClickKeys(QStringLiteral("5 >M C"));
         for (auto modifiers : {Qt::ShiftModifier, Qt::ControlModifier}) {
-            Key(f, Qt::Key_Insert, modifiers);
+            f.Press(Qt::Key_Insert, modifiers);
             QCOMPARE(f.Display(), QStringLiteral("5"));
             f.ClickKeys(QStringLiteral("C"));
         }
-        Key(f, Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
-        Key(f, Qt::Key_V, Qt::NoModifier);
-        Key(f, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+        f.Press(Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
+        f.Press(Qt::Key_V, Qt::NoModifier);
+        f.Press(Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
         QCOMPARE(f.Display(), QStringLiteral("0"));
         QCOMPARE(Clipboard(), QStringLiteral("9"));
     }

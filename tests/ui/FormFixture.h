@@ -58,6 +58,9 @@ public:
             Click(Key(caption));
     }
 
+    // Presses and releases a key, through the window system's window.
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const { QTest::keyClick(Window(), key, modifiers); }
+
     // Types each character as the key that gives it; characters beyond
     // ASCII come as a key event with that text.
     void Type(const QString& text) const { Type(Window(), text); }

@@ -15,11 +15,6 @@ class TestKeyboard : public QObject {
     Q_OBJECT
 
 private:
-    static void Key(const TFormFixture& f, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
-    {
-        QTest::keyClick(f.Window(), key, modifiers);
-    }
-
     static void ShowAndStopTheTimer(const TFormFixture& f) { f.form1->Timer1->stop(); }
 
 private slots:
@@ -56,7 +51,7 @@ private slots:
         QCOMPARE(f.form1->SB->text(), QStringLiteral("x"));
         f.Type(QStringLiteral("3/"));
         QCOMPARE(f.form1->Calculator().Registers().LAction, TOperator::Divide);
-        Key(f, Qt::Key_Enter, Qt::KeypadModifier);
+        f.Press(Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(f.Display(), QStringLiteral("2"));
     }
 
@@ -64,21 +59,21 @@ private slots:
     {
         TFormFixture f;
         f.Type(QStringLiteral("123"));
-        Key(f, Qt::Key_Backspace);
+        f.Press(Qt::Key_Backspace);
         QCOMPARE(f.Display(), QStringLiteral("12"));
-        Key(f, Qt::Key_Backspace, Qt::AltModifier);
+        f.Press(Qt::Key_Backspace, Qt::AltModifier);
         QCOMPARE(f.Display(), QStringLiteral("1"));
-        Key(f, Qt::Key_PageDown);
+        f.Press(Qt::Key_PageDown);
         QCOMPARE(f.Display(), QStringLiteral("-1"));
-        Key(f, Qt::Key_Home, Qt::AltModifier);
+        f.Press(Qt::Key_Home, Qt::AltModifier);
         QVERIFY(f.form1->PanelMemo->Held());
-        Key(f, Qt::Key_End, Qt::ShiftModifier);
-        Key(f, Qt::Key_Delete, Qt::ControlModifier);
+        f.Press(Qt::Key_End, Qt::ShiftModifier);
+        f.Press(Qt::Key_Delete, Qt::ControlModifier);
         QCOMPARE(f.Display(), QStringLiteral("0"));
-        Key(f, Qt::Key_Insert, Qt::ShiftModifier);
+        f.Press(Qt::Key_Insert, Qt::ShiftModifier);
         QCOMPARE(f.Display(), QStringLiteral("-2"));
         f.Type(QStringLiteral("+5"));
-        Key(f, Qt::Key_PageUp);
+        f.Press(Qt::Key_PageUp);
         QCOMPARE(f.Display(), QStringLiteral("-2,1"));
     }
 
@@ -87,10 +82,10 @@ private slots:
     {
         TFormFixture f;
         f.Type(QStringLiteral("7"));
-        Key(f, Qt::Key_Home, Qt::KeypadModifier);
-        Key(f, Qt::Key_Delete, Qt::KeypadModifier);
+        f.Press(Qt::Key_Home, Qt::KeypadModifier);
+        f.Press(Qt::Key_Delete, Qt::KeypadModifier);
         QCOMPARE(f.Display(), QStringLiteral("0"));
-        Key(f, Qt::Key_Insert, Qt::KeypadModifier);
+        f.Press(Qt::Key_Insert, Qt::KeypadModifier);
         QCOMPARE(f.Display(), QStringLiteral("7"));
     }
 
@@ -99,14 +94,14 @@ private slots:
         TFormFixture f;
         const int heights[] = {39, 118, 138, 200};
         for (int i = 0; i < 4; ++i) {
-            Key(f, static_cast<Qt::Key>(Qt::Key_1 + i), Qt::AltModifier);
+            f.Press(static_cast<Qt::Key>(Qt::Key_1 + i), Qt::AltModifier);
             QCOMPARE(f.form1->height(), heights[i]);
             QCOMPARE(f.form1->width(), 127);
         }
         QCOMPARE(f.Display(), QStringLiteral("0"));  // no digit typed
-        Key(f, Qt::Key_5, Qt::AltModifier);
-        Key(f, Qt::Key_1, Qt::AltModifier | Qt::KeypadModifier);
-        Key(f, Qt::Key_2);
+        f.Press(Qt::Key_5, Qt::AltModifier);
+        f.Press(Qt::Key_1, Qt::AltModifier | Qt::KeypadModifier);
+        f.Press(Qt::Key_2);
         QCOMPARE(f.form1->height(), 200);
         QCOMPARE(f.Display(), QStringLiteral("2"));
     }
@@ -152,14 +147,14 @@ private slots:
         f.Type(QStringLiteral("1+2"));
         f.Click(f.form1->Button10);
         f.Type(QStringLiteral("5"));
-        Key(f, Qt::Key_Return);
+        f.Press(Qt::Key_Return);
         QCOMPARE(f.Display(), QStringLiteral("0"));  // "C" again
         f.form1->Timer1Timer();
         QVERIFY(f.form1->ButtonResult->hasFocus());
         f.Type(QStringLiteral("5+5"));
-        Key(f, Qt::Key_Return);
+        f.Press(Qt::Key_Return);
         QCOMPARE(f.Display(), QStringLiteral("10"));
-        Key(f, Qt::Key_Space);
+        f.Press(Qt::Key_Space);
         QCOMPARE(f.Display(), QStringLiteral("15"));
     }
 
@@ -168,8 +163,8 @@ private slots:
         TFormFixture f;
         f.Type(QStringLiteral("2+3"));
         for (auto modifier : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
-            Key(f, Qt::Key_Return, modifier);
-            Key(f, Qt::Key_Escape, modifier);
+            f.Press(Qt::Key_Return, modifier);
+            f.Press(Qt::Key_Escape, modifier);
         }
         QCOMPARE(f.Display(), QStringLiteral("3"));
         QVERIFY(f.form1->isVisible());
@@ -180,28 +175,28 @@ private slots:
         TFormFixture f;
         ShowAndStopTheTimer(f);
         f.Type(QStringLiteral("5/0"));
-        Key(f, Qt::Key_Return);
+        f.Press(Qt::Key_Return);
         QCOMPARE(f.Display(), QStringLiteral("ERROR - OVERFLOW"));
         QVERIFY(!f.form1->ButtonResult->hasFocus());
-        Key(f, Qt::Key_Return);
-        Key(f, Qt::Key_Space);
+        f.Press(Qt::Key_Return);
+        f.Press(Qt::Key_Space);
         f.form1->Timer1Timer();
         QVERIFY2(!f.form1->ButtonResult->hasFocus(), "the tick leaves the focus alone while locked");
         QCOMPARE(f.Display(), QStringLiteral("ERROR - OVERFLOW"));
         f.Type(QStringLiteral("7"));
         QCOMPARE(f.Display(), QStringLiteral("ERROR - OVERFLOW7"));
-        Key(f, Qt::Key_Delete);
+        f.Press(Qt::Key_Delete);
         QCOMPARE(f.Display(), QStringLiteral("0"));
         f.Type(QStringLiteral("2+2"));
-        Key(f, Qt::Key_Return);
+        f.Press(Qt::Key_Return);
         QCOMPARE(f.Display(), QStringLiteral("4"));
     }
 
     void escapeClosesThroughTheClosePath()
     {
         TFormFixture f;
-        Key(f, Qt::Key_4, Qt::AltModifier);
-        Key(f, Qt::Key_Escape);
+        f.Press(Qt::Key_4, Qt::AltModifier);
+        f.Press(Qt::Key_Escape);
         QVERIFY(!f.form1->isVisible());
         QCOMPARE(TTempFolder::Read(f.SettingsFile()), std::string("[Window]\r\nLeft=100\r\nTop=0\r\nHeight=200\r\n"));
     }
@@ -228,7 +223,7 @@ private slots:
         ShowAndStopTheTimer(f);
         f.form1->Timer1Timer();
         for (auto key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}) {
-            Key(f, key);
+            f.Press(key);
             QVERIFY(f.form1->ButtonResult->hasFocus());
         }
         QCOMPARE(f.Display(), QStringLiteral("0"));

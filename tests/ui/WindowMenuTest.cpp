@@ -39,11 +39,6 @@ private:
         QTest::mouseClick(Menu(f).windowHandle(), Qt::LeftButton, {}, middle);
     }
 
-    static void Key(const TFormFixture& f, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
-    {
-        QTest::keyClick(f.Window(), key, modifiers);
-    }
-
     static constexpr const char* StoredDefaults = "[Window]\r\nLeft=100\r\nTop=0\r\nHeight=118\r\n";
 
 private slots:
@@ -67,7 +62,7 @@ private slots:
         TFormFixture f;
         f.Type(QStringLiteral("2+3"));
         QTRY_VERIFY(f.form1->ButtonResult->hasFocus());
-        Key(f, Qt::Key_Space, Qt::AltModifier);
+        f.Press(Qt::Key_Space, Qt::AltModifier);
         QTRY_VERIFY(Menu(f).isVisible());
         const auto* captionBar = f.form1->findChild<ui::TCaptionBar*>();
         QCOMPARE(Menu(f).pos(), captionBar->mapToGlobal(QPoint(0, captionBar->height())));
@@ -78,7 +73,7 @@ private slots:
     void altF4Closes()
     {
         TFormFixture f;
-        Key(f, Qt::Key_F4, Qt::AltModifier);
+        f.Press(Qt::Key_F4, Qt::AltModifier);
         QVERIFY(!f.form1->isVisible());
         QCOMPARE(TTempFolder::Read(f.SettingsFile()), std::string(StoredDefaults));
     }
@@ -89,20 +84,20 @@ private slots:
         const QPoint start = f.form1->pos();
         OpenByRightClick(f);
         Choose(f, QStringLiteral("Przenieś"));
-        Key(f, Qt::Key_Right);
-        Key(f, Qt::Key_Down);
-        Key(f, Qt::Key_Down);
-        Key(f, Qt::Key_Left, Qt::ControlModifier);
+        f.Press(Qt::Key_Right);
+        f.Press(Qt::Key_Down);
+        f.Press(Qt::Key_Down);
+        f.Press(Qt::Key_Left, Qt::ControlModifier);
         QCOMPARE(f.form1->pos(), start + QPoint(7, 16));
         f.Type(QStringLiteral("5"));
-        Key(f, Qt::Key_Return);
+        f.Press(Qt::Key_Return);
         QCOMPARE(f.Display(), QStringLiteral("0"));  // the keys moved the window only
         QCOMPARE(f.form1->pos(), start + QPoint(7, 16));
 
         OpenByRightClick(f);
         Choose(f, QStringLiteral("Przenieś"));
-        Key(f, Qt::Key_Up);
-        Key(f, Qt::Key_Escape);
+        f.Press(Qt::Key_Up);
+        f.Press(Qt::Key_Escape);
         QCOMPARE(f.form1->pos(), start + QPoint(7, 16));
         QVERIFY(f.form1->isVisible());
         f.Type(QStringLiteral("7"));
