@@ -11,7 +11,7 @@ trap 'rm -f "$sequences"' EXIT
 
 "$python" "$reference" --generate 300 14 >"$sequences"
 status=0
-for separator in , .; do
+for separator in ',' '.'; do
     "$python" "$reference" --compare "$sequences" "$tool" --sep "$separator" || status=1
 done
 exit $status
