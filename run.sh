@@ -1,11 +1,11 @@
 #!/bin/sh
 # Builds Rechnomat and starts the calculator. Installs missing Debian
-# packages first.
+# packages first: only those that building and running need.
 set -eu
 cd "$(dirname "$0")"
 
 tools/install-deps.sh
 
-cmake -S . -B build -G Ninja
-cmake --build build --target rechnomat
+cmake --preset run
+cmake --build --preset run
 exec build/bin/rechnomat

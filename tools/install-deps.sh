@@ -1,29 +1,38 @@
 #!/bin/sh
-# Installs the Debian packages that building, testing and running Rechnomat
-# need, when they are missing; as root, or through sudo. Packages given as
-# arguments are installed as well.
-#   tools/install-deps.sh [PACKAGE...]
+# Installs the Debian packages that building and running Rechnomat need,
+# with --test also those its tests and benchmarks need, when they are
+# missing; as root, or through sudo. Packages given as arguments are
+# installed as well.
+#   tools/install-deps.sh [--test] [PACKAGE...]
 set -eu
 
-# Building and testing: the compiler, clang with its sanitizer and fuzzer
-# runtimes for the sanitizer build, CMake, Ninja, GoogleTest, Google
-# Benchmark, locales for the separator tests, an X server and X tools for
-# the end-to-end tests (keyboard layouts and their key maps, xclip as the
-# other program on the clipboard, a window manager, a message bus with the accessibility bus
-# and its Python bindings for reading the program as a screen reader does),
-# strace to stop the program at a system call, the package's dependency
-# finder (with file), Debian's package checker and validators of desktop
-# files; for the start-up benchmark Xlib with SHAPE and DAMAGE, and xcalc
-# with the X fonts and bitmaps it shows on a desktop; Qt 6 and the font
+# Building and running: the compiler, CMake, Ninja, Qt 6 and the font
 # configuration library for the windows, the XCB headers for the bounded
 # clipboard read and the window manager's frame; the interface's faces:
 # Liberation Sans 1.07 (for Arial) and the bitmap MS Sans Serif of the Wine
 # fonts.
-packages="g++ clang libclang-rt-14-dev cmake ninja-build libgtest-dev libbenchmark-dev locales
-          xvfb xauth xdotool x11-utils x11-xkb-utils x11-xserver-utils xclip openbox strace
-          dbus-daemon at-spi2-core python3-pyatspi dpkg-dev file lintian desktop-file-utils appstream
-          libx11-dev libxext-dev libxdamage-dev x11-apps xfonts-base xbitmaps
-          qt6-base-dev libfontconfig-dev libxcb1-dev fonts-liberation fonts-wine $*"
+packages="g++ cmake ninja-build qt6-base-dev libfontconfig-dev libxcb1-dev fonts-liberation fonts-wine"
+
+# Testing: clang with its sanitizer and fuzzer runtimes for the sanitizer
+# build, GoogleTest, Google Benchmark, Python for the exact references,
+# locales for the separator tests, an X server and X tools for the
+# end-to-end tests (keyboard layouts and their key maps, xclip as the other
+# program on the clipboard, a window manager, a message bus with the
+# accessibility bus and its Python bindings for reading the program as a
+# screen reader does), strace to stop the program at a system call, the
+# package's dependency finder (with file), Debian's package checker and
+# validators of desktop files; for the start-up benchmark Xlib with SHAPE
+# and DAMAGE, and xcalc with the X fonts and bitmaps it shows on a desktop.
+test_packages="clang libclang-rt-14-dev libgtest-dev libbenchmark-dev python3 locales
+               xvfb xauth xdotool x11-utils x11-xkb-utils x11-xserver-utils xclip openbox strace
+               dbus-daemon at-spi2-core python3-pyatspi dpkg-dev file lintian desktop-file-utils appstream
+               libx11-dev libxext-dev libxdamage-dev x11-apps xfonts-base xbitmaps"
+
+if [ "${1:-}" = --test ]; then
+    shift
+    packages="$packages $test_packages"
+fi
+packages="$packages $*"
 
 missing=""
 for package in $packages; do

@@ -12,7 +12,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 [ -x build/bin/rechnomat ] || { echo "tools/screenshot.sh: run ./test.sh first" >&2; exit 2; }
-tools/install-deps.sh imagemagick
+tools/install-deps.sh --test imagemagick
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 mkdir "$folder/bin"
