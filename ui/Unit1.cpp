@@ -132,6 +132,11 @@ TForm1::TForm1(platform::TSettingsLocation settings, char32_t decimalSeparator)
     CreateControls();
     Bell = [] { QApplication::beep(); };
     connect(qApp, &QApplication::focusChanged, this, [this] { UpdateDefaultFrames(); });
+    // Placed before the window system's window exists, so that every place
+    // given to it is that of its outer edge, as the settings file keeps it;
+    // placed only later, it is taken for the inside's, and under a window
+    // manager a drag lands the window astray.
+    move(DefaultLeft, DefaultTop);
     // Every key of the window passes the window system's window first, once,
     // before the control with the focus.
     create();
