@@ -3,9 +3,9 @@
 #include <QPoint>
 #include <QWidget>
 
-class QKeyEvent;
-
 #include "ui/Accessibility.h"
+
+class QKeyEvent;
 
 namespace rechnomat::ui {
 

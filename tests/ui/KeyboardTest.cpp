@@ -15,7 +15,7 @@ class TestKeyboard : public QObject {
     Q_OBJECT
 
 private:
-    static void ShowAndStopTheTimer(const TFormFixture& f) { f.form1->Timer1->stop(); }
+    static void StopTheTimer(const TFormFixture& f) { f.form1->Timer1->stop(); }
 
 private slots:
     void typedCharactersReachTheirKeys_data()
@@ -143,7 +143,7 @@ private slots:
     void enterGoesToTheFocusedPushButtonUntilTheTick()
     {
         TFormFixture f;
-        ShowAndStopTheTimer(f);
+        StopTheTimer(f);
         f.Type(QStringLiteral("1+2"));
         f.Click(f.form1->Button10);
         f.Type(QStringLiteral("5"));
@@ -173,7 +173,7 @@ private slots:
     void theErrorStateTakesEnterAndSpaceUntilDelete()
     {
         TFormFixture f;
-        ShowAndStopTheTimer(f);
+        StopTheTimer(f);
         f.Type(QStringLiteral("5/0"));
         f.Press(Qt::Key_Return);
         QCOMPARE(f.Display(), QStringLiteral("ERROR - OVERFLOW"));
@@ -220,7 +220,7 @@ private slots:
     void tabAndArrowsLeaveTheFocusOnResult()
     {
         TFormFixture f;
-        ShowAndStopTheTimer(f);
+        StopTheTimer(f);
         f.form1->Timer1Timer();
         for (auto key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}) {
             f.Press(key);
@@ -232,7 +232,7 @@ private slots:
     void theTickShowsTheRegisters()
     {
         TFormFixture f;
-        ShowAndStopTheTimer(f);
+        StopTheTimer(f);
         QCOMPARE(f.form1->Label10->Caption(), QStringLiteral("Num"));
         QCOMPARE(f.form1->Label3->Caption(), QStringLiteral(" "));
         f.Type(QStringLiteral("12+"));
