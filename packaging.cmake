@@ -14,7 +14,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION non-free/utils)
 # The program without its debug information, which is most of its size.
 set(CPACK_STRIP_FILES ON)
 # The shared libraries it links name their packages; the interface's faces
-# are files it loads.
+# come with it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-wine")
 include(CPack)

@@ -39,11 +39,11 @@ std::function<void(TCalculator&)> KeyNamed(std::string_view name)
     }
     for (const auto& [keyName, operation] : OperatorKeys) {
         if (name == keyName)
-            return [operation = operation](TCalculator& calculator) { calculator.ButtonPlusClick(operation); };
+            return [chosen = operation](TCalculator& calculator) { calculator.ButtonPlusClick(chosen); };
     }
     for (const auto& [keyName, operation] : PlainKeys) {
         if (name == keyName)
-            return [operation = operation](TCalculator& calculator) { (calculator.*operation)(); };
+            return [chosen = operation](TCalculator& calculator) { (calculator.*chosen)(); };
     }
     return {};
 }

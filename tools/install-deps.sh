@@ -8,10 +8,9 @@ set -eu
 
 # Building and running: the compiler, CMake, Ninja, Qt 6 and the font
 # configuration library for the windows, the XCB headers for the bounded
-# clipboard read and the window manager's frame; the interface's faces:
-# Liberation Sans 1.07 (for Arial) and the bitmap MS Sans Serif of the Wine
-# fonts.
-packages="g++ cmake ninja-build qt6-base-dev libfontconfig-dev libxcb1-dev fonts-liberation fonts-wine"
+# clipboard read and the window manager's frame. The interface's faces come
+# with the program (data/fonts).
+packages="g++ cmake ninja-build qt6-base-dev libfontconfig-dev libxcb1-dev"
 
 # Testing: clang with its sanitizer and fuzzer runtimes for the sanitizer
 # build, GoogleTest, Google Benchmark, Python for the exact references,
@@ -23,7 +22,7 @@ packages="g++ cmake ninja-build qt6-base-dev libfontconfig-dev libxcb1-dev fonts
 # package's dependency finder (with file), Debian's package checker and
 # validators of desktop files; for the start-up benchmark Xlib with SHAPE
 # and DAMAGE, and xcalc with the X fonts and bitmaps it shows on a desktop.
-test_packages="clang libclang-rt-14-dev libgtest-dev libbenchmark-dev python3 locales
+test_packages="clang libclang-rt-dev libgtest-dev libbenchmark-dev python3 locales
                xvfb xauth xdotool x11-utils x11-xkb-utils x11-xserver-utils xclip openbox strace
                dbus-daemon at-spi2-core python3-pyatspi dpkg-dev file lintian desktop-file-utils appstream
                libx11-dev libxext-dev libxdamage-dev x11-apps xfonts-base xbitmaps"

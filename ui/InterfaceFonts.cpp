@@ -25,7 +25,7 @@ std::jthread PrepareFontConfiguration()
 
 void LoadInterfaceFonts()
 {
-    QFile file(QStringLiteral(RECHNOMAT_SANS_SERIF_FONT));
+    QFile file(QStringLiteral(":/fonts/ms_sans_serif.ttf"));
     if (!file.open(QIODevice::ReadOnly))
         return;
     const QByteArray font = file.readAll();

@@ -80,13 +80,13 @@ prefix="env LOCPATH=$folder/locales LC_ALL=dd_DD.UTF-8"
 start_and_close "a separator of two characters" "100 0"
 prefix=
 
-# No display: a message and exit status 1.
+# No display: the program's own line, and no other, and exit status 1.
 for display in "" ":4242"; do
     DISPLAY=$display "$folder/rechnomat" >/dev/null 2>"$folder/errors"
     status=$?
     [ "$status" -eq 1 ] || fail "DISPLAY=\"$display\": exit status $status"
-    grep -q "^Rechnomat: cannot open its window: " "$folder/errors" ||
-        fail "DISPLAY=\"$display\": no message: $(cat "$folder/errors")"
+    { [ "$(wc -l <"$folder/errors")" -eq 1 ] && grep -q "^Rechnomat: cannot open its window: " "$folder/errors"; } ||
+        fail "DISPLAY=\"$display\": not the one message: $(cat "$folder/errors")"
 done
 
 [ "$failures" -eq 0 ] && echo "the program starts and closes whatever it finds"

@@ -30,10 +30,15 @@ cat >"$work/expected" <<'LIST'
 ./usr/share/icons/hicolor/48x48/apps/org.rechnomat.Rechnomat.png
 ./usr/share/icons/hicolor/64x64/apps/org.rechnomat.Rechnomat.png
 ./usr/share/icons/hicolor/scalable/apps/org.rechnomat.Rechnomat.svg
+./usr/share/lintian/overrides/rechnomat
 ./usr/share/man/man1/rechnomat.1.gz
 ./usr/share/man/pl/man1/rechnomat.1.gz
 ./usr/share/metainfo/org.rechnomat.Rechnomat.metainfo.xml
 ./usr/share/rechnomat/fonts.conf
+./usr/share/rechnomat/fonts/LiberationSans-Bold.ttf
+./usr/share/rechnomat/fonts/LiberationSans-Regular.ttf
+./usr/share/rechnomat/fonts/LiberationSansNarrow-Bold.ttf
+./usr/share/rechnomat/fonts/LiberationSansNarrow-Regular.ttf
 LIST
 diff "$work/expected" "$work/files" || fail "the package's files differ"
 
@@ -42,7 +47,7 @@ cmake --install "$build" --prefix "$work/install" >/dev/null || fail "cmake --in
 diff "$work/files" "$work/installed" || fail "cmake --install installs other files than the package"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libfontconfig1 libxcb1 libstdc++6 fonts-liberation fonts-wine; do
+for needed in libqt6widgets6 libqt6gui6 libfontconfig1 libxcb1 libstdc++6; do
     echo "$depends" | grep -q "$needed" || fail "no dependency on $needed: $depends"
 done
 

@@ -162,22 +162,22 @@ private slots:
         ui::TPopupMenu* menu = f.form1->PopupMenu1;
         SetClipboard(QStringLiteral("abc"));
         RightClick(f, f.form1->LabelDisplay);
-        QTRY_VERIFY(menu->isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return menu->isVisible(); }));
         QVERIFY(f.form1->Kopiuj1->isEnabled());
         QVERIFY2(!f.form1->Wklej1->isEnabled(), "no number on the clipboard");
         QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
-        QTRY_VERIFY(!menu->isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return !menu->isVisible(); }));
 
         SetClipboard(QStringLiteral(" 42 "));
         RightClick(f, f.form1->LabelDisplay);
-        QTRY_VERIFY(menu->isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return menu->isVisible(); }));
         QVERIFY(f.form1->Wklej1->isEnabled());
         Choose(f, f.form1->Wklej1);
-        QTRY_VERIFY(!menu->isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return !menu->isVisible(); }));
         QCOMPARE(f.Display(), QStringLiteral("42"));
 
         RightClick(f, f.form1->LabelDisplay);
-        QTRY_VERIFY(menu->isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return menu->isVisible(); }));
         Choose(f, f.form1->Kopiuj1);
         QCOMPARE(Clipboard(), QStringLiteral("42"));
     }
@@ -187,7 +187,7 @@ private slots:
         TFormFixture f;
         f.ClickKeys(QStringLiteral("0 ÷ 0 ="));
         RightClick(f, f.form1->LabelDisplay);
-        QTRY_VERIFY(f.form1->PopupMenu1->isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return f.form1->PopupMenu1->isVisible(); }));
         Choose(f, f.form1->Kopiuj1);
         QCOMPARE(Clipboard(), QStringLiteral("ERROR - DIVIDE ERROR"));
     }
@@ -221,7 +221,7 @@ private slots:
         ui::TPopupMenu* menu = f.form1->PopupMenu1;
         SetClipboard(QStringLiteral("abc"));
         RightClick(f, f.form1->LabelDisplay);
-        QTRY_VERIFY(menu->isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return menu->isVisible(); }));
         menu->setActiveAction(f.form1->Kopiuj1);
         const QImage image = menu->grab().toImage();
         const QRect copy = menu->actionGeometry(f.form1->Kopiuj1);

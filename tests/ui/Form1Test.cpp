@@ -80,7 +80,7 @@ private slots:
     {
         TFormFixture f;
         QTest::mouseMove(f.Window(), f.CentreOf(f.form1->SpeedButton21));
-        QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 2000);
+        QVERIFY(QTest::qWaitFor([&] { return QToolTip::isVisible(); }, 2000));
         QCOMPARE(QToolTip::text(), QStringLiteral("Usuń ostatni znak [Backspace]"));
         QToolTip::hideText();
         f.ClickKeys(QStringLiteral("5 ÷ 0 ="));
@@ -88,7 +88,7 @@ private slots:
         // the window behind the locked key, which has none to show.
         TToolTipRequests requests;
         QTest::mouseMove(f.Window(), f.CentreOf(f.form1->SpeedButton22));
-        QTRY_VERIFY_WITH_TIMEOUT(requests.asked != nullptr, 2000);
+        QVERIFY(QTest::qWaitFor([&] { return requests.asked != nullptr; }, 2000));
         QVERIFY(requests.asked != f.form1->SpeedButton22);
         QVERIFY(!QToolTip::isVisible());
     }
@@ -174,7 +174,7 @@ private slots:
     {
         TFormFixture f;
         f.ClickKeys(QStringLiteral("5 ÷ 0"));
-        QTRY_VERIFY2(f.form1->ButtonResult->hasFocus(), "the first tab stop takes the focus");
+        QVERIFY2(QTest::qWaitFor([&] { return f.form1->ButtonResult->hasFocus(); }), "the first tab stop takes the focus");
         // The lock takes the focus, and with it the focus mark, from "=":
         // the only change it may make to the look.
         f.form1->ButtonResult->clearFocus();
@@ -197,7 +197,7 @@ private slots:
             }
         });
         f.ClickKeys(QStringLiteral("7 = + o..."));
-        QTRY_VERIFY(checked);
+        QVERIFY(QTest::qWaitFor([&] { return checked; }));
         QVERIFY(!dialogOpened);
         QCOMPARE(f.Display(), QStringLiteral("ERROR - OVERFLOW"));
         QVERIFY2(!f.form1->ButtonResult->hasFocus(), "a click on the locked = gives it no focus");

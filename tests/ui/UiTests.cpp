@@ -13,6 +13,7 @@ int RunKeyboardTests(int argc, char** argv);
 int RunClipboardTests(int argc, char** argv);
 int RunScaleTests(int argc, char** argv);
 int RunWindowMenuTests(int argc, char** argv);
+int RunPicturesTests(int argc, char** argv);
 
 namespace {
 
@@ -24,7 +25,7 @@ struct TTestClass {
 constexpr TTestClass TestClasses[] = {
     {"Form1", RunForm1Tests},         {"Form2", RunForm2Tests},         {"StartUp", RunStartUpTests},
     {"Keyboard", RunKeyboardTests},   {"Clipboard", RunClipboardTests}, {"Scale", RunScaleTests},
-    {"WindowMenu", RunWindowMenuTests},
+    {"WindowMenu", RunWindowMenuTests}, {"Pictures", RunPicturesTests},
 };
 
 }  // namespace

@@ -13,9 +13,20 @@ class TestWindowMenu : public QObject {
     Q_OBJECT
 
 private:
+    // The caption bar is not a QObject subclass of its own (no Q_OBJECT),
+    // so the toolkit's typed search does not find it.
+    static ui::TCaptionBar& CaptionBar(const TFormFixture& f)
+    {
+        for (QWidget* child : f.form1->findChildren<QWidget*>()) {
+            if (auto* captionBar = dynamic_cast<ui::TCaptionBar*>(child))
+                return *captionBar;
+        }
+        qFatal("no caption bar");
+    }
+
     static ui::TPopupMenu& Menu(const TFormFixture& f)
     {
-        return *f.form1->findChild<ui::TCaptionBar*>()->WindowMenu();
+        return *CaptionBar(f).WindowMenu();
     }
 
     static QAction* Item(const TFormFixture& f, const QString& caption)
@@ -30,7 +41,7 @@ private:
     static void OpenByRightClick(const TFormFixture& f)
     {
         QTest::mouseClick(f.Window(), Qt::RightButton, {}, QPoint(30, 10));
-        QTRY_VERIFY(Menu(f).isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return Menu(f).isVisible(); }));
     }
 
     static void Choose(const TFormFixture& f, const QString& caption)
@@ -61,11 +72,11 @@ private slots:
     {
         TFormFixture f;
         f.Type(QStringLiteral("2+3"));
-        QTRY_VERIFY(f.form1->ButtonResult->hasFocus());
+        QVERIFY(QTest::qWaitFor([&] { return f.form1->ButtonResult->hasFocus(); }));
         f.Press(Qt::Key_Space, Qt::AltModifier);
-        QTRY_VERIFY(Menu(f).isVisible());
-        const auto* captionBar = f.form1->findChild<ui::TCaptionBar*>();
-        QCOMPARE(Menu(f).pos(), captionBar->mapToGlobal(QPoint(0, captionBar->height())));
+        QVERIFY(QTest::qWaitFor([&] { return Menu(f).isVisible(); }));
+        const ui::TCaptionBar& captionBar = CaptionBar(f);
+        QCOMPARE(Menu(f).pos(), captionBar.mapToGlobal(QPoint(0, captionBar.height())));
         QCOMPARE(f.Display(), QStringLiteral("3"));
         Menu(f).hide();
     }

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <QLoggingCategory>
+#include <QString>
+#include <QStringList>
+
+#include "platform/StartFailure.h"
+
+namespace rechnomat::platform {
+namespace {
+
+QStringList shown;
+
+void Show(QtMsgType, const QMessageLogContext& context, const QString& message)
+{
+    shown.append(QStringLiteral("%1: %2").arg(QString::fromUtf8(context.category), message));
+}
+
+Q_LOGGING_CATEGORY(WindowSystem, "qt.qpa.xcb")
+Q_LOGGING_CATEGORY(Other, "qt.text")
+
+// The window-system plugins' messages wait until the start is known to
+// have worked, then come in their order; other messages come at once.
+TEST(StartFailureReport, HoldsTheWindowSystemsMessagesUntilDismissed)
+{
+    shown.clear();
+    const QtMessageHandler before = qInstallMessageHandler(Show);
+    {
+        TStartFailureReport report;
+        qCWarning(WindowSystem) << "first";
+        qCWarning(Other) << "other";
+        qCWarning(WindowSystem) << "second";
+        EXPECT_EQ(shown, QStringList({"qt.text: other"}));
+        report.Dismiss();
+        EXPECT_EQ(shown, QStringList({"qt.text: other", "qt.qpa.xcb: first", "qt.qpa.xcb: second"}));
+        qCWarning(WindowSystem) << "later";
+    }
+    EXPECT_EQ(shown.last(), "qt.qpa.xcb: later");
+    qInstallMessageHandler(before);
+}
+
+}  // namespace
+}  // namespace rechnomat::platform
