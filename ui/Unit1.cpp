@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/NumberText.h"
 #include "engine/PastedNumber.h"
@@ -181,7 +182,7 @@ void TForm1::CreateDisplayMenu()
     PopupMenu1 = new TPopupMenu(this);
     PopupMenu1->setAccessibleName(QStringLiteral("Menu wyświetlacza"));
     auto reporting = [this](void (TForm1::*handler)()) {
-        return [this, handler] { RunReportingFailures([&] { (this->*handler)(); }); };
+        return [this, handler] { Spoken([&] { RunReportingFailures([&] { (this->*handler)(); }); }); };
     };
     Kopiuj1 = PopupMenu1->AddItem(QStringLiteral("Kopiuj"), QKeySequence(Qt::CTRL | Qt::Key_C),
                                   reporting(&TForm1::Kopiuj1Click));
@@ -236,7 +237,7 @@ TButton* TForm1::CreatePushButton(QWidget* parent, const QRect& place, const cha
 void TForm1::Bind(QAbstractButton* key, Handler onClick)
 {
     connect(key, &QAbstractButton::clicked, this,
-            [this, key, onClick] { RunReportingFailures([&] { (this->*onClick)(key); }); });
+            [this, key, onClick] { Spoken([&] { RunReportingFailures([&] { (this->*onClick)(key); }); }); });
 }
 
 void TForm1::FormCreate()
@@ -323,6 +324,8 @@ void TForm1::paintEvent(QPaintEvent*)
 void TForm1::ShowDisplayText(const std::u32string& text)
 {
     LabelDisplay->SetCaption(QString::fromStdU32String(text));
+    if (spokenChanges_)
+        spokenChanges_->display = LabelDisplay->Caption();
 }
 
 // The lock leaves every key's look alone: the keypad only stops taking
@@ -332,14 +335,47 @@ void TForm1::EnableKeypad(bool enabled)
     keypadLocked_ = !enabled;
     PanelNum->setAttribute(Qt::WA_TransparentForMouseEvents, keypadLocked_);
     ButtonResult->setFocusPolicy(keypadLocked_ ? Qt::NoFocus : Qt::StrongFocus);
+    // While locked, the display holds the focus that "=" had: a screen
+    // reader reads the error text there, rather than the window as if
+    // another had been entered. The lock's end gives the focus back.
     if (keypadLocked_ && ButtonResult->hasFocus())
-        setFocus();
+        LabelDisplay->setFocus();
+    else if (!keypadLocked_ && LabelDisplay->hasFocus())
+        ButtonResult->setFocus();
     UpdateDefaultFrames();
 }
 
 void TForm1::ShowMemoryIndicator(bool shown)
 {
+    const bool changed = shown != PanelMemo->Held();
     PanelMemo->SetHeld(shown);
+    if (changed && spokenChanges_)
+        spokenChanges_->memory = PanelMemo->SpokenText();
+}
+
+QString TForm1::SpokenState() const
+{
+    return SpokenDisplay(LabelDisplay->Caption());
+}
+
+// Runs one input (a key, a click, a menu item) and has a screen reader
+// speak what it changed. An input within another (Enter clicks "=") is
+// part of it.
+void TForm1::Spoken(const std::function<void()>& input)
+{
+    if (spokenChanges_) {
+        input();
+        return;
+    }
+    spokenChanges_.emplace();
+    const QWidget* focusBefore = focusWidget();
+    input();
+    spokenChanges_->focusMoved = focusWidget() != focusBefore;
+    const TSpokenChanges changes = *std::exchange(spokenChanges_, std::nullopt);
+    if (const std::optional<QString> display = SpokenDisplayChange(changes))
+        AnnounceState(*this, *display);
+    if (const std::optional<QString> memory = SpokenMemoryChange(changes))
+        Announce(*this, *memory);
 }
 
 bool TForm1::CanTakeFocus(const QWidget* control) const
@@ -463,7 +499,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return false;
     bool usedUp = false;
-    RunReportingFailures([&] { usedUp = RouteKey(static_cast<const QKeyEvent&>(*event)); });
+    Spoken([&] { RunReportingFailures([&] { usedUp = RouteKey(static_cast<const QKeyEvent&>(*event)); }); });
     return usedUp;
 }
 
@@ -513,6 +549,8 @@ void TForm1::FormKeyPress(char32_t Key)
     const char32_t DecSep = calculator_.Registers().DecSep;
     auto press = [this](char32_t caption, Handler handler) {
         SB->setText(QString::fromUcs4(&caption, 1));
+        if (spokenChanges_)
+            spokenChanges_->typedEntry = handler == &TForm1::Button0Click || handler == &TForm1::ButtonDecSepClick;
         (this->*handler)(SB);
     };
     if (Key == DecSep)

@@ -4,9 +4,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/Calculator.h"
 #include "platform/IniFile.h"
+#include "ui/Accessibility.h"
+#include "ui/SpokenChanges.h"
 
 class QAbstractButton;
 class QAction;
@@ -29,8 +32,8 @@ struct TFontSpec;
 // caption bar and frame, the display and the keypad. Its handlers bind the
 // keys to the calculator; the calculator shows its effects through it. Its
 // position and height come from the settings file at start-up and go back
-// to it at the close.
-class TForm1 : public QWidget, private TCalculatorWindow {
+// to it at the close. A screen reader hears what each key changed.
+class TForm1 : public QWidget, public TSpokenState, private TCalculatorWindow {
 public:
     static constexpr int OuterWidth = 127;
     static constexpr int DefaultHeight = 118;
@@ -152,6 +155,9 @@ public:
     // Sets the outer height and rebuilds the rounded shape from it.
     void SetOuterHeight(int height);
 
+    // The display's text, as a screen reader tells it with the focused key.
+    QString SpokenState() const override;
+
     std::unique_ptr<platform::TIniFile> IniFile;
 
 protected:
@@ -178,6 +184,7 @@ private:
     void ConfirmPlace();
     bool RouteKey(const QKeyEvent& event);
     static int KeyCode(const QKeyEvent& event);
+    void Spoken(const std::function<void()>& input);
 
     platform::TSettingsLocation settings_;
     TForm2* aboutDialog_ = nullptr;
@@ -187,6 +194,8 @@ private:
     QWidget* client_ = nullptr;
     bool keypadLocked_ = false;
     bool placeConfirmed_ = false;
+    // What the input being handled changed, while Spoken runs it.
+    std::optional<TSpokenChanges> spokenChanges_;
     // The typed characters' key belongs to no window: it is never shown.
     std::unique_ptr<TSpeedButton> hiddenKey_;
 };

@@ -2,9 +2,11 @@
 
 #include <QKeyEvent>
 #include <QScreen>
+#include <QStringList>
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/FrameMargins.h"
 #include "ui/Label.h"
@@ -71,6 +73,7 @@ TForm2::TForm2(QWidget* mainWindow) : QDialog(mainWindow)
         label->SetCaption(QString::fromUtf16(design.text));
         this->*design.control = label;
     }
+    SetSpokenTexts();
     Button1 = new TButton(this, Fonts::Window);
     Button1->setGeometry(72, 230, 75, 25);
     Button1->setText(QStringLiteral("OK"));
@@ -78,6 +81,23 @@ TForm2::TForm2(QWidget* mainWindow) : QDialog(mainWindow)
     Button1->setFocusPolicy(Qt::StrongFocus);
     Button1->SetDefaultFrame(true);
     connect(Button1, &QAbstractButton::clicked, this, [this] { Button1Click(); });
+}
+
+// Each field's caption is read with its value ("Rok: 3"), and the dialog's
+// description reads all of its texts, top to bottom, as a screen reader
+// tells the dialog when it opens.
+void TForm2::SetSpokenTexts()
+{
+    for (const auto& [caption, value] : {std::pair{Label14, Label15}, {Label2, Label3}, {Label17, Label18},
+                                         {Label7, Label8}, {Label9, Label10}})
+        caption->SpeakAsTitleOf(*value);
+    QStringList texts{Label1->SpokenText()};
+    for (const TAboutLabel& design : AboutLabels) {
+        const TLabel* label = this->*design.control;
+        if (label->IsSpoken())
+            texts.append(label->SpokenText());
+    }
+    setAccessibleDescription(texts.join(QStringLiteral(". ")));
 }
 
 // Centred on the screen by its outer size the first time it is shown; a

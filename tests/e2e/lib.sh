@@ -46,6 +46,18 @@ start() { # [command...]
     wait_for window_of "Rechnomat - Amperix" 127 >/dev/null || fail "no window 127 wide appeared"
 }
 
+# A session bus and an accessibility bus of the test's own, their sockets
+# in the test's folder ($XDG_RUNTIME_DIR); both end with the test.
+start_accessibility_buses() {
+    export XDG_RUNTIME_DIR="$folder/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
+    dbus-daemon --session --fork --address="$DBUS_SESSION_BUS_ADDRESS" --print-pid=1 >"$folder/bus.pid" || return 1
+    helpers="$helpers $(cat "$folder/bus.pid")"
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$folder/bus.log" 2>&1 &
+    helpers="$helpers $!"
+}
+
 geometry() { # x y width height of the main window
     id=$(window_of "Rechnomat - Amperix" 127) || { echo "no window"; return; }
     xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'

@@ -19,9 +19,9 @@ TIMEOUT = 30
 ROW_CAPTIONS = ["Memo:", "PrevVal:", "LastVal:", "LAction:", "LButton:"]
 ABOUT_TEXTS = [
     "Obliczak", re.compile(r"v\.\d+\.\d+ build \d+"), "Politechnika Borowiecka",
-    "Katedra Systemów Cyfrowych", "Pracownia Maszyn Liczących", "Prowadzący:", "dr inż. Jan Kowalski",
-    "Autorzy:", "Anna Nowak", "Piotr Wiśniewski", "Ewa Zielińska", "Wydział:", "Elektroniki",
-    "Rok:", "3", "Grupa:", "2", "Borowiec, 1999-06-18",
+    "Katedra Systemów Cyfrowych", "Pracownia Maszyn Liczących", "Prowadzący: dr inż. Jan Kowalski",
+    "Autorzy: Anna Nowak", "Piotr Wiśniewski", "Ewa Zielińska", "Wydział: Elektroniki", "Rok: 3", "Grupa: 2",
+    "Borowiec, 1999-06-18",
 ]
 
 failures = 0
@@ -168,6 +168,8 @@ def check_about_dialog(about_key):
         names = texts(dialog)
         if len(names) != len(ABOUT_TEXTS) or not all(map(matches, ABOUT_TEXTS, names)):
             fail(f"the About dialog reads {names}")
+        if dialog.description != ". ".join(names):
+            fail(f"the About dialog's description reads {dialog.description!r}")
         xdotool("key", "Escape")
         wait_for(lambda: window("O Autorach") is None, "the About dialog to close")
 

@@ -7,15 +7,7 @@ set -u
 program=$1
 . "$(dirname "$0")/lib.sh"
 
-# Both buses keep their sockets in the test's folder and end with the test.
-export XDG_RUNTIME_DIR="$folder/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
-dbus-daemon --session --fork --address="$DBUS_SESSION_BUS_ADDRESS" --print-pid=1 >"$folder/bus.pid" ||
-    { fail "no session bus"; exit 1; }
-helpers=$(cat "$folder/bus.pid")
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$folder/bus.log" 2>&1 &
-helpers="$helpers $!"
+start_accessibility_buses || { fail "no session bus"; exit 1; }
 
 start env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # The middle of "o...": 23, 3 on the keypad, which is 0, 15 on the client

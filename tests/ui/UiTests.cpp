@@ -14,6 +14,7 @@ int RunClipboardTests(int argc, char** argv);
 int RunScaleTests(int argc, char** argv);
 int RunWindowMenuTests(int argc, char** argv);
 int RunPicturesTests(int argc, char** argv);
+int RunSpeechTests(int argc, char** argv);
 
 namespace {
 
@@ -25,7 +26,7 @@ struct TTestClass {
 constexpr TTestClass TestClasses[] = {
     {"Form1", RunForm1Tests},         {"Form2", RunForm2Tests},         {"StartUp", RunStartUpTests},
     {"Keyboard", RunKeyboardTests},   {"Clipboard", RunClipboardTests}, {"Scale", RunScaleTests},
-    {"WindowMenu", RunWindowMenuTests}, {"Pictures", RunPicturesTests},
+    {"WindowMenu", RunWindowMenuTests}, {"Pictures", RunPicturesTests}, {"Speech", RunSpeechTests},
 };
 
 }  // namespace
