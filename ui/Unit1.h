@@ -7,6 +7,7 @@
 
 #include "engine/Calculator.h"
 #include "platform/IniFile.h"
+#include "ui/KeyMap.h"
 
 class QAbstractButton;
 class QAction;
@@ -177,7 +178,13 @@ private:
     void KeepOnSomeScreen();
     void ConfirmPlace();
     bool RouteKey(const QKeyEvent& event);
-    static int KeyCode(const QKeyEvent& event);
+    // A command of the key table (ui/KeyMap.h): the handler it calls with
+    // the sender given, or the window's own action.
+    void Perform(const TKeyAction& action, QAbstractButton* Sender);
+    static Handler HandlerOf(TKeyCommand command);
+    // A key's hint: its description and the key that does the same
+    // ("Procent [Page Up]"); none without a description.
+    static QString HintOf(const char16_t* description, Handler onClick);
 
     platform::TSettingsLocation settings_;
     TForm2* aboutDialog_ = nullptr;

@@ -93,6 +93,35 @@ private slots:
         QVERIFY(!QToolTip::isVisible());
     }
 
+    // Each key's hint: what it does and the key of the keyboard that does
+    // the same.
+    void hintsNameTheirKeys_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("<") << "<" << "Usuń ostatni znak [Backspace]";
+        QTest::newRow("%") << "%" << "Procent [Page Up]";
+        QTest::newRow("+/-") << "+/-" << "Zmiana znaku [Page Down]";
+        QTest::newRow(">M") << ">M" << "Zapamiętaj [Home]";
+        QTest::newRow("M+") << "M+" << "Dodaj do wartości w pamięci [End]";
+        QTest::newRow("M>") << "M>" << "Wstaw z pamięci [Insert]";
+        QTest::newRow("=") << "=" << "Oblicz [Enter]";
+        QTest::newRow("off") << "off" << "Wyłącz maszynę [Escape]";
+        QTest::newRow("separator") << "," << "Separator dziesiętny";
+        QTest::newRow("o...") << "o..." << "O programie";
+        QTest::newRow("C") << "C" << "";
+        QTest::newRow("7") << "7" << "";
+        QTest::newRow("x") << "x" << "";
+    }
+
+    void hintsNameTheirKeys()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, hint);
+        TFormFixture f;
+        QCOMPARE(f.Key(caption)->toolTip(), hint);
+    }
+
     void keysReachTheirHandlers_data()
     {
         QTest::addColumn<QString>("keys");
