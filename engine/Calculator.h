@@ -29,7 +29,7 @@ public:
 };
 
 struct TRegisters {
-    char32_t DecSep = 0;      // the separator that entry types and the conversions read and write
+    char32_t DecSep = 0;                  // the separator that entry types and the conversions read and write
     TOperator LAction = TOperator::None;  // the pending operator
     TLastButton LButton = lbNum;
     long double Memo = 0;     // the memory

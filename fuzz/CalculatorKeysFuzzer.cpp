@@ -24,7 +24,7 @@ using fuzz::Require;
 using TKey = std::function<void(TCalculator&)>;
 
 constexpr std::array<std::string_view, 24> KeyNames = {
-    "0", "1", "2", "3", "4", "5", "6", "7", "8",  "9",  "sep", "+/-",
+    "0", "1", "2", "3", "4", "5",      "6", "7", "8", "9",  "sep", "+/-",
     "<", "C", "+", "-", "x", "\u00F7", "/", "%", "=", ">M", "M+",  "M>",
 };
 

@@ -106,8 +106,8 @@ int TextWidth(const QString& text, const TFontSpec& font, qreal devicePixelRatio
     return NaturalWidth(text, font, devicePixelRatio, false);
 }
 
-void DrawText(QPainter& painter, const QRect& rect, const QString& text, const TFontSpec& font,
-              Qt::Alignment alignment, TOverflow overflow)
+void DrawText(QPainter& painter, const QRect& rect, const QString& text, const TFontSpec& font, Qt::Alignment alignment,
+              TOverflow overflow)
 {
     const qreal ratio = PixelRatio(painter);
     const bool narrowed = overflow == TOverflow::Narrow && TextWidth(text, font, ratio) > rect.width();

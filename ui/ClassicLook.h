@@ -80,8 +80,8 @@ enum class TOverflow {
 // Draws `text` on one line in `rect` with the given alignment, vertically
 // by the classic text cell. The bitmap face has no bold of its own: it is
 // drawn twice, one pixel apart, as the classic desktop does.
-void DrawText(QPainter& painter, const QRect& rect, const QString& text, const TFontSpec& font,
-              Qt::Alignment alignment, TOverflow overflow = TOverflow::Clip);
+void DrawText(QPainter& painter, const QRect& rect, const QString& text, const TFontSpec& font, Qt::Alignment alignment,
+              TOverflow overflow = TOverflow::Clip);
 
 // Device pixels per layout pixel where the painter draws: the screen's
 // scale, or the one a rendering into an image asks for.

@@ -105,7 +105,7 @@ struct TTypedKey {
 
 // The facts of one key event.
 struct TKeyEventFacts {
-    int key = 0;                     // Qt::Key
+    int key = 0;  // Qt::Key
     Qt::KeyboardModifiers modifiers;
     std::optional<int> topRowDigit;  // the main keyboard's digit key by its place
     std::u32string text;             // what the layout types with it

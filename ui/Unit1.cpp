@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QPainter>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -32,11 +32,15 @@ constexpr char16_t Caption[] = u"K7RT38B4N";
 
 using Handler = TForm1::Handler;
 
+// One of the window's controls, as a member of it.
+template <typename TControl>
+using TControlOf = TControl TForm1::*;
+
 // The keypad's speed buttons, in creation order (a later key lies above an
 // earlier one where the top row overlaps the second), in PanelNum's
 // coordinates.
 struct TSpeedKey {
-    TSpeedButton* TForm1::*control;
+    TControlOf<TSpeedButton*> control;
     QRect place;
     const char16_t* caption;
     const TFontSpec& font;
@@ -55,47 +59,87 @@ const TSpeedKey SpeedKeys[] = {
     {&TForm1::SpeedButton7, {44, 48, 21, 15}, u"3", Fonts::Digits, u"", u"Cyfra 3", &TForm1::Button0Click},
     {&TForm1::SpeedButton8, {23, 48, 21, 15}, u"2", Fonts::Digits, u"", u"Cyfra 2", &TForm1::Button0Click},
     {&TForm1::SpeedButton9, {2, 48, 21, 15}, u"1", Fonts::Digits, u"", u"Cyfra 1", &TForm1::Button0Click},
-    {&TForm1::SpeedButton10, {44, 63, 21, 15}, u",", Fonts::Separator, u"Separator dziesiętny",
-     u"Separator dziesiętny", &TForm1::ButtonDecSepClick},
-    {&TForm1::SpeedButton11, {23, 63, 21, 15}, u"+/-", Fonts::SignChange, u"Zmiana znaku", u"Zmiana znaku",
+    {&TForm1::SpeedButton10,
+     {44, 63, 21, 15},
+     u",",
+     Fonts::Separator,
+     u"Separator dziesiętny",
+     u"Separator dziesiętny",
+     &TForm1::ButtonDecSepClick},
+    {&TForm1::SpeedButton11,
+     {23, 63, 21, 15},
+     u"+/-",
+     Fonts::SignChange,
+     u"Zmiana znaku",
+     u"Zmiana znaku",
      &TForm1::ButtonPlusMinusClick},
     {&TForm1::SpeedButton12, {2, 63, 21, 15}, u"0", Fonts::Digits, u"", u"Cyfra 0", &TForm1::Button0Click},
     {&TForm1::SpeedButton13, {65, 63, 26, 15}, u"+", Fonts::Operators, u"", u"Dodawanie", &TForm1::ButtonPlusClick},
     {&TForm1::SpeedButton14, {65, 48, 26, 15}, u"-", Fonts::Operators, u"", u"Odejmowanie", &TForm1::ButtonPlusClick},
     {&TForm1::SpeedButton15, {65, 33, 26, 15}, u"x", Fonts::Operators, u"", u"Mnożenie", &TForm1::ButtonPlusClick},
     {&TForm1::SpeedButton16, {65, 18, 26, 15}, u"÷", Fonts::Operators, u"", u"Dzielenie", &TForm1::ButtonPlusClick},
-    {&TForm1::SpeedButton18, {91, 48, 26, 15}, u"M+", Fonts::MemoryKeys, u"Dodaj do wartości w pamięci",
-     u"Dodaj do wartości w pamięci", &TForm1::ButtonMplusClick},
-    {&TForm1::SpeedButton19, {91, 33, 26, 15}, u"M>", Fonts::MemoryKeys, u"Wstaw z pamięci", u"Wstaw z pamięci",
+    {&TForm1::SpeedButton18,
+     {91, 48, 26, 15},
+     u"M+",
+     Fonts::MemoryKeys,
+     u"Dodaj do wartości w pamięci",
+     u"Dodaj do wartości w pamięci",
+     &TForm1::ButtonMplusClick},
+    {&TForm1::SpeedButton19,
+     {91, 33, 26, 15},
+     u"M>",
+     Fonts::MemoryKeys,
+     u"Wstaw z pamięci",
+     u"Wstaw z pamięci",
      &TForm1::ButtonRMClick},
-    {&TForm1::SpeedButton20, {91, 18, 26, 15}, u">M", Fonts::MemoryKeys, u"Zapamiętaj", u"Zapamiętaj",
+    {&TForm1::SpeedButton20,
+     {91, 18, 26, 15},
+     u">M",
+     Fonts::MemoryKeys,
+     u"Zapamiętaj",
+     u"Zapamiętaj",
      &TForm1::ButtonxMClick},
-    {&TForm1::SpeedButton21, {91, 3, 26, 16}, u"<", Fonts::Window, u"Usuń ostatni znak",
-     u"Usuń ostatni znak", &TForm1::ButtonBackClick},
-    {&TForm1::SpeedButton22, {65, 3, 26, 16}, u"%", Fonts::Operators, u"Procent", u"Procent",
+    {&TForm1::SpeedButton21,
+     {91, 3, 26, 16},
+     u"<",
+     Fonts::Window,
+     u"Usuń ostatni znak",
+     u"Usuń ostatni znak",
+     &TForm1::ButtonBackClick},
+    {&TForm1::SpeedButton22,
+     {65, 3, 26, 16},
+     u"%",
+     Fonts::Operators,
+     u"Procent",
+     u"Procent",
      &TForm1::ButtonPercentClick},
-    {&TForm1::SpeedButton17, {23, 3, 21, 16}, u"o...", Fonts::AboutKey, u"O programie", u"O programie",
+    {&TForm1::SpeedButton17,
+     {23, 3, 21, 16},
+     u"o...",
+     Fonts::AboutKey,
+     u"O programie",
+     u"O programie",
      &TForm1::SpeedButton17Click},
 };
 
 // The diagnostic rows: a caption and a value label on each.
 struct TDiagnosticLabel {
-    TLabel* TForm1::*control;
+    TControlOf<TLabel*> control;
     QPoint place;
     const char16_t* caption;
 };
 
 const TDiagnosticLabel DiagnosticLabels[] = {
-    {&TForm1::Label1, {45, 115}, u"0"},        {&TForm1::Label2, {45, 130}, u"0"},
-    {&TForm1::Label3, {45, 145}, u" "},        {&TForm1::Label4, {0, 115}, u"PrevVal:"},
-    {&TForm1::Label5, {0, 130}, u"LastVal:"},  {&TForm1::Label6, {0, 145}, u"LAction:"},
-    {&TForm1::Label7, {0, 100}, u"Memo:"},     {&TForm1::Label8, {45, 100}, u"0"},
-    {&TForm1::Label9, {0, 160}, u"LButton:"},  {&TForm1::Label10, {45, 160}, u"Num"},
+    {&TForm1::Label1, {45, 115}, u"0"},       {&TForm1::Label2, {45, 130}, u"0"},
+    {&TForm1::Label3, {45, 145}, u" "},       {&TForm1::Label4, {0, 115}, u"PrevVal:"},
+    {&TForm1::Label5, {0, 130}, u"LastVal:"}, {&TForm1::Label6, {0, 145}, u"LAction:"},
+    {&TForm1::Label7, {0, 100}, u"Memo:"},    {&TForm1::Label8, {45, 100}, u"0"},
+    {&TForm1::Label9, {0, 160}, u"LButton:"}, {&TForm1::Label10, {45, 160}, u"Num"},
 };
 
 // Each row's caption and value label, read as one text ("PrevVal: 15").
-const std::pair<TLabel* TForm1::*, TLabel* TForm1::*> DiagnosticRows[] = {
-    {&TForm1::Label7, &TForm1::Label8}, {&TForm1::Label4, &TForm1::Label1}, {&TForm1::Label5, &TForm1::Label2},
+const std::pair<TLabel * TForm1::*, TLabel * TForm1::*> DiagnosticRows[] = {
+    {&TForm1::Label7, &TForm1::Label8}, {&TForm1::Label4, &TForm1::Label1},  {&TForm1::Label5, &TForm1::Label2},
     {&TForm1::Label6, &TForm1::Label3}, {&TForm1::Label9, &TForm1::Label10},
 };
 
@@ -148,8 +192,8 @@ void TForm1::CreateControls()
     ButtonResult = CreatePushButton(PanelNum, {91, 63, 26, 15}, u"=", Fonts::ResultKey, u"Oblicz", u"Oblicz",
                                     &TForm1::ButtonResultClick);
     ButtonResult->setFocusPolicy(Qt::StrongFocus);  // the only tab stop
-    ButtonOff = CreatePushButton(client_, {2, 18, 21, 16}, u"off", Fonts::OffKey, u"Wyłącz maszynę",
-                                 u"Wyłącz maszynę", &TForm1::ButtonOffClick);
+    ButtonOff = CreatePushButton(client_, {2, 18, 21, 16}, u"off", Fonts::OffKey, u"Wyłącz maszynę", u"Wyłącz maszynę",
+                                 &TForm1::ButtonOffClick);
     PanelDisplay = new TPanel(client_, TPanel::Lowered, Colors::Window);
     PanelDisplay->setGeometry(0, 0, 121, 16);
     LabelDisplay = new TLabel(PanelDisplay, Fonts::Display, Colors::Window, TLabel::FixedSize, Qt::AlignRight);
@@ -158,7 +202,8 @@ void TForm1::CreateControls()
     LabelDisplay->setContentsMargins(4, 0, 0, 0);
     LabelDisplay->SetCaption(QStringLiteral("0"));
     LabelDisplay->SetSpokenTitle(QStringLiteral("Wyświetlacz:"));
-    Button10 = CreatePushButton(client_, {44, 18, 21, 16}, u"C", Fonts::ClearKey, u"", u"Kasowanie", &TForm1::ButtonCClick);
+    Button10 =
+        CreatePushButton(client_, {44, 18, 21, 16}, u"C", Fonts::ClearKey, u"", u"Kasowanie", &TForm1::ButtonCClick);
     PanelMemo = new TMemoryIndicator(client_);
     PanelMemo->setGeometry(1, 1, 4, 4);
     CreateDisplayMenu();
@@ -177,9 +222,8 @@ void TForm1::CreateDisplayMenu()
     Wklej1 = PopupMenu1->AddItem(QStringLiteral("Wklej"), QKeySequence(Qt::CTRL | Qt::Key_V),
                                  reporting(&TForm1::Wklej1Click));
     PanelDisplay->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(PanelDisplay, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
-        RunReportingFailures([&] { PanelDisplayContextPopup(position); });
-    });
+    connect(PanelDisplay, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& position) { RunReportingFailures([&] { PanelDisplayContextPopup(position); }); });
 }
 
 void TForm1::CreateDiagnosticRows()

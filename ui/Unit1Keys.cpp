@@ -16,18 +16,12 @@ namespace {
 
 // The commands of the on-screen keys, with their handlers.
 const std::pair<TKeyCommand, TForm1::Handler> CommandHandlers[] = {
-    {TKeyCommand::Digit, &TForm1::Button0Click},
-    {TKeyCommand::Separator, &TForm1::ButtonDecSepClick},
-    {TKeyCommand::Operator, &TForm1::ButtonPlusClick},
-    {TKeyCommand::SignChange, &TForm1::ButtonPlusMinusClick},
-    {TKeyCommand::Backspace, &TForm1::ButtonBackClick},
-    {TKeyCommand::Clear, &TForm1::ButtonCClick},
-    {TKeyCommand::Result, &TForm1::ButtonResultClick},
-    {TKeyCommand::Percent, &TForm1::ButtonPercentClick},
-    {TKeyCommand::MemoryStore, &TForm1::ButtonxMClick},
-    {TKeyCommand::MemoryAdd, &TForm1::ButtonMplusClick},
-    {TKeyCommand::MemoryRecall, &TForm1::ButtonRMClick},
-    {TKeyCommand::Off, &TForm1::ButtonOffClick},
+    {TKeyCommand::Digit, &TForm1::Button0Click},         {TKeyCommand::Separator, &TForm1::ButtonDecSepClick},
+    {TKeyCommand::Operator, &TForm1::ButtonPlusClick},   {TKeyCommand::SignChange, &TForm1::ButtonPlusMinusClick},
+    {TKeyCommand::Backspace, &TForm1::ButtonBackClick},  {TKeyCommand::Clear, &TForm1::ButtonCClick},
+    {TKeyCommand::Result, &TForm1::ButtonResultClick},   {TKeyCommand::Percent, &TForm1::ButtonPercentClick},
+    {TKeyCommand::MemoryStore, &TForm1::ButtonxMClick},  {TKeyCommand::MemoryAdd, &TForm1::ButtonMplusClick},
+    {TKeyCommand::MemoryRecall, &TForm1::ButtonRMClick}, {TKeyCommand::Off, &TForm1::ButtonOffClick},
     {TKeyCommand::About, &TForm1::SpeedButton17Click},
 };
 
@@ -77,8 +71,8 @@ bool TForm1::RouteKey(const QKeyEvent& event)
     const TKeyRoute route = RouteOf({event.key(), event.modifiers(), platform::TopRowDigit(event.nativeScanCode()),
                                      event.text().toStdU32String(), calculator_.Registers().DecSep});
     if (route.pushButton) {
-        TButton* button = *route.pushButton == TKeyCommand::Off ? (CanTakeFocus(ButtonOff) ? ButtonOff : nullptr)
-                                                                : EnterButton();
+        TButton* button =
+            *route.pushButton == TKeyCommand::Off ? (CanTakeFocus(ButtonOff) ? ButtonOff : nullptr) : EnterButton();
         if (button) {
             button->click();
             return true;

@@ -15,8 +15,11 @@ namespace rechnomat::ui {
 
 namespace {
 
+// One of the dialog's labels, as a member of it.
+using TLabelOf = TLabel* TForm2::*;
+
 struct TAboutLabel {
-    TLabel* TForm2::*control;
+    TLabelOf control;
     QRect place;
     TLabel::Sizing sizing;
     Qt::Alignment alignment;

@@ -52,7 +52,10 @@ const RouteCase Routes[] = {
     {"CommaSeparator", {Qt::Key_Comma, None, std::nullopt, U",", U','}, {}, {}, {{U',', C::Separator}}},
     {"PointWithCommaSeparator", {Qt::Key_Period, None, std::nullopt, U".", U','}, {}, {}, {}},
     {"PointSeparator", {Qt::Key_Period, None, std::nullopt, U".", U'.'}, {}, {}, {{U'.', C::Separator}}},
-    {"ArabicSeparator", {Qt::Key_unknown, None, std::nullopt, U"\u066B", U'\u066B'}, {}, {},
+    {"ArabicSeparator",
+     {Qt::Key_unknown, None, std::nullopt, U"\u066B", U'\u066B'},
+     {},
+     {},
      {{U'\u066B', C::Separator}}},
     {"StarMultiplies", {Qt::Key_Asterisk, Shift, std::nullopt, U"*", U','}, {}, {}, {{U'x', C::Operator}}},
     {"SlashDivides", {Qt::Key_Slash, None, std::nullopt, U"/", U','}, {}, {}, {{U'\u00F7', C::Operator}}},
@@ -84,7 +87,10 @@ const RouteCase Routes[] = {
     {"AltFiveDoesNothing", {Qt::Key_5, Alt, 5, U"5", U','}, {}, {}, {}},
     {"AltKeypadOneDoesNothing", {Qt::Key_1, Alt | Keypad, std::nullopt, U"1", U','}, {}, {}, {}},
     {"AltSpaceTypesNothing", {Qt::Key_Space, Alt, std::nullopt, U" ", U','}, {}, {}, {}},
-    {"TwoCharactersAtOnce", {Qt::Key_unknown, None, std::nullopt, U"12", U','}, {}, {},
+    {"TwoCharactersAtOnce",
+     {Qt::Key_unknown, None, std::nullopt, U"12", U','},
+     {},
+     {},
      {{U'1', C::Digit}, {U'2', C::Digit}}},
 };
 
@@ -161,8 +167,9 @@ std::string ReadmeDoes(TKeyCommand command)
 // and separator, the push buttons' Space, the caption bar's window keys,
 // the display's menu.
 const std::set<std::string> RowsOutsideTheTable = {
-    "`0`–`9`", "the locale's decimal separator (`,` or `.`)", "Space", "Alt+Space", "Alt+F4",
-    "right click on the display",
+    "`0`–`9`", "the locale's decimal separator (`,` or `.`)",
+    "Space",   "Alt+Space",
+    "Alt+F4",  "right click on the display",
 };
 
 // A row's key, without what follows in brackets: "Enter (also the

@@ -23,8 +23,8 @@ struct TTestClass {
 };
 
 constexpr TTestClass TestClasses[] = {
-    {"Form1", RunForm1Tests},         {"Form2", RunForm2Tests},         {"StartUp", RunStartUpTests},
-    {"Keyboard", RunKeyboardTests},   {"Clipboard", RunClipboardTests}, {"Scale", RunScaleTests},
+    {"Form1", RunForm1Tests},           {"Form2", RunForm2Tests},         {"StartUp", RunStartUpTests},
+    {"Keyboard", RunKeyboardTests},     {"Clipboard", RunClipboardTests}, {"Scale", RunScaleTests},
     {"WindowMenu", RunWindowMenuTests}, {"Pictures", RunPicturesTests},
 };
 
