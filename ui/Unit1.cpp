@@ -274,7 +274,7 @@ void TForm1::Bind(QAbstractButton* key, Handler onClick)
 
 void TForm1::FormCreate()
 {
-    calculator_.StartUp(decimalSeparator_);
+    calculator_.StartUp();
     SpeedButton10->setText(QString::fromUcs4(&calculator_.Registers().DecSep, 1));
     setFixedWidth(OuterWidth);
     ApplyShape();

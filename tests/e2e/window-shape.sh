@@ -40,4 +40,5 @@ click_off
 wait_until_ended
 
 [ "$failures" -eq 0 ] && echo "the window has its rounded shape at every height"
-exit "$failures"
+# Any failure fails: an exit status holds a count only up to 255.
+[ "$failures" -eq 0 ] || exit 1
