@@ -24,8 +24,9 @@ using namespace rechnomat;
 std::vector<long double> TypicalValues()
 {
     std::vector<long double> values = {
-        0,     1,          -1,   12.5L,  100,         0.1L,          0.001L,        99.99L,
-        1e14L, 1e15L,      2e20L, -7.25L, 123456.789L, 18446744073709551616.0L, 1e-5L, 3.75e-12L,
+        0,      1,         -1,    12.5L, 100,    0.1L,        0.001L,
+        99.99L, 1e14L,     1e15L, 2e20L, -7.25L, 123456.789L, 18446744073709551616.0L,
+        1e-5L,  3.75e-12L,
     };
     for (int d = 3; d <= 13; ++d)
         values.push_back(Divide(1, d));
@@ -40,8 +41,8 @@ std::vector<long double> WideValues()
     std::mt19937_64 random(42);
     std::vector<long double> values;
     for (int i = 0; i < 64; ++i)
-        values.push_back(ValueOf({(random() & 1) != 0, static_cast<std::uint16_t>(1 + random() % 0x7FFE),
-                                  random() | (1ULL << 63)}));
+        values.push_back(
+            ValueOf({(random() & 1) != 0, static_cast<std::uint16_t>(1 + random() % 0x7FFE), random() | (1ULL << 63)}));
     return values;
 }
 

@@ -119,8 +119,7 @@ int CompareScaled(const BigUnsigned& a, const BigUnsigned& b, int shift)
     const int words = shift / 64;
     const int bit = shift % 64;
     for (int i = (lengthA - 1) / 64; i >= 0; --i) {
-        const std::uint64_t wordB =
-            (b.Word(i - words) << bit) | (bit == 0 ? 0 : b.Word(i - words - 1) >> (64 - bit));
+        const std::uint64_t wordB = (b.Word(i - words) << bit) | (bit == 0 ? 0 : b.Word(i - words - 1) >> (64 - bit));
         if (a.Word(i) != wordB)
             return a.Word(i) < wordB ? -1 : 1;
     }

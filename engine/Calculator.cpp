@@ -19,10 +19,11 @@ TCalculator::TCalculator(TCalculatorWindow& window, char32_t decimalSeparator) :
     registers_.DecSep = decimalSeparator;
 }
 
-void TCalculator::StartUp(char32_t decimalSeparator)
+void TCalculator::StartUp()
 {
-    registers_.Memo = 0;
-    registers_.DecSep = decimalSeparator;
+    window_.ShowDisplayText(displayText_);
+    window_.EnableKeypad(keypadEnabled_);
+    ShowMemoryState();
 }
 
 void TCalculator::SetDisplayText(std::u32string text)

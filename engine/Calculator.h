@@ -29,7 +29,7 @@ public:
 };
 
 struct TRegisters {
-    char32_t DecSep = 0;      // the separator that entry types and the conversions read and write
+    char32_t DecSep = 0;                  // the separator that entry types and the conversions read and write
     TOperator LAction = TOperator::None;  // the pending operator
     TLastButton LButton = lbNum;
     long double Memo = 0;     // the memory
@@ -42,7 +42,7 @@ struct TRegisters {
 // pass between display and registers through ValueToText and TextToValue
 // with its one decimal separator, DecSep. A new calculator is cleared: its
 // registers and display are those after "C", with an empty memory; its
-// window shows what the calculator changes from then on.
+// window shows all three of its things from StartUp on, and every change.
 //
 // Failures: a step of +, -, x, ÷ that fails shows an error text and locks
 // the keypad (the error state; only ButtonCClick lifts it). Every other
@@ -54,8 +54,11 @@ class TCalculator {
 public:
     TCalculator(TCalculatorWindow& window, char32_t decimalSeparator);
 
-    // Start-up, before ButtonCClick: Memo := 0, DecSep := the separator.
-    void StartUp(char32_t decimalSeparator);
+    // Start-up, once the window can show things: tells it all three as
+    // they are (the display text "0", the keypad enabled, the memory
+    // indicator hidden on a new calculator), so that it shows nothing of
+    // its own.
+    void StartUp();
 
     // Number entry.
     void Button0Click(char32_t digit);  // the first character of the key's caption

@@ -68,8 +68,7 @@ ApproximatePower ApproximatePowerOf10(int exponent)
     const ApproximatePower& base = table[LargestMultiple + multiple];
     const Product192 product(base.significand, WordPowersOf5[rest]);
     const int shift = product.BitLength() - 128;
-    const UInt128 significand =
-        (static_cast<UInt128>(product.Bits64(shift + 64)) << 64) | product.Bits64(shift);
+    const UInt128 significand = (static_cast<UInt128>(product.Bits64(shift + 64)) << 64) | product.Bits64(shift);
     return {significand, base.binaryExponent + shift + rest};
 }
 

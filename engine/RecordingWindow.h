@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/Calculator.h"
@@ -10,9 +11,10 @@ namespace rechnomat {
 // driving the calculator without a real window (the console tool, tests).
 class TRecordingWindow : public TCalculatorWindow {
 public:
-    std::u32string display = U"0";
-    bool keypadEnabled = true;
-    bool memoryIndicatorShown = false;
+    // Nothing until the calculator shows it.
+    std::optional<std::u32string> display;
+    std::optional<bool> keypadEnabled;
+    std::optional<bool> memoryIndicatorShown;
 
     void ShowDisplayText(const std::u32string& text) override { display = text; }
     void EnableKeypad(bool enabled) override { keypadEnabled = enabled; }

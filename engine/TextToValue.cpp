@@ -6,6 +6,7 @@
 #include "engine/Exceptions.h"
 #include "engine/ExtendedFormat.h"
 #include "engine/NumberText.h"
+#include "engine/NumberTextPaths.h"
 #include "engine/PowersOfTen.h"
 
 namespace rechnomat {
@@ -142,9 +143,11 @@ BigUnsigned ToBigUnsigned(std::string_view digits)
     return result;
 }
 
-// digits × 10^exponent rounded to the nearest 80-bit value, ties to even;
-// nothing when it rounds beyond the largest finite value.
-std::optional<ExtendedBits> Round(std::string_view digits, int exponent)
+}  // namespace
+
+namespace detail {
+
+std::optional<ExtendedBits> RoundDecimalExact(std::string_view digits, int exponent)
 {
     // value = numerator / denominator × 2^exponent
     BigUnsigned numerator = ToBigUnsigned(digits);
@@ -177,10 +180,9 @@ std::optional<ExtendedBits> Round(std::string_view digits, int exponent)
     return ExtendedBits{false, static_cast<std::uint16_t>(biased), static_cast<std::uint64_t>(significand)};
 }
 
-// The same from a 128-bit power of ten, for up to 19 digits, unless the
-// bits below the significand are too near a half. Near the ends of the
-// range the exact path decides subnormals and overflow.
-std::optional<ExtendedBits> RoundApproximately(std::string_view digits, int exponent)
+// Near the ends of the range the exact path decides subnormals and
+// overflow.
+std::optional<ExtendedBits> RoundDecimalFast(std::string_view digits, int exponent)
 {
     if (digits.size() > 19)
         return std::nullopt;
@@ -207,7 +209,7 @@ std::optional<ExtendedBits> RoundApproximately(std::string_view digits, int expo
     return ExtendedBits{false, static_cast<std::uint16_t>(biased), significand};
 }
 
-}  // namespace
+}  // namespace detail
 
 long double TextToValue(std::u32string_view text, char32_t separator)
 {
@@ -223,9 +225,9 @@ long double TextToValue(std::u32string_view text, char32_t separator)
         bits = {};
     } else if (magnitude > 4933) {
         throw EConvertError(text);
-    } else if (auto approximate = RoundApproximately(number.Digits(), static_cast<int>(number.exponent))) {
+    } else if (auto approximate = detail::RoundDecimalFast(number.Digits(), static_cast<int>(number.exponent))) {
         bits = *approximate;
-    } else if (auto rounded = Round(number.Digits(), static_cast<int>(number.exponent))) {
+    } else if (auto rounded = detail::RoundDecimalExact(number.Digits(), static_cast<int>(number.exponent))) {
         bits = *rounded;
     } else {
         throw EConvertError(text);

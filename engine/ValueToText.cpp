@@ -5,6 +5,7 @@
 #include "engine/BigUnsigned.h"
 #include "engine/ExtendedFormat.h"
 #include "engine/NumberText.h"
+#include "engine/NumberTextPaths.h"
 #include "engine/PowersOfTen.h"
 
 namespace rechnomat {
@@ -16,8 +17,11 @@ constexpr std::uint64_t E15 = 10 * E14;
 constexpr std::uint64_t E17 = 100 * E15;
 constexpr std::uint64_t E18 = 10 * E17;
 
-// significand × 2^binaryExponent ÷ 10^decimalExponent, exactly.
-Quotient DivideByPowerOf10(std::uint64_t significand, int binaryExponent, int decimalExponent)
+}  // namespace
+
+namespace detail {
+
+Quotient DivideByPowerOf10Exact(std::uint64_t significand, int binaryExponent, int decimalExponent)
 {
     BigUnsigned numerator(significand);
     BigUnsigned denominator(1);
@@ -33,10 +37,9 @@ Quotient DivideByPowerOf10(std::uint64_t significand, int binaryExponent, int de
     return Divide(numerator, denominator);
 }
 
-// The same quotient from a 128-bit power of ten, unless its fraction is too
-// near a half. Near a whole number the rounding is that number, whichever
-// side of it the exact quotient lies.
-std::optional<Quotient> ApproximateQuotient(std::uint64_t significand, int binaryExponent, int decimalExponent)
+// Near a whole number the rounding is that number, whichever side of it
+// the exact quotient lies.
+std::optional<Quotient> DivideByPowerOf10Fast(std::uint64_t significand, int binaryExponent, int decimalExponent)
 {
     const ApproximatePower power = ApproximatePowerOf10(-decimalExponent);
     const Product192 product(power.significand, significand);
@@ -52,13 +55,7 @@ std::optional<Quotient> ApproximateQuotient(std::uint64_t significand, int binar
     return Quotient{whole, fraction < HalfPlace ? -1 : 1};
 }
 
-struct EighteenDigits {
-    std::uint64_t digits;  // 10^17 <= digits < 10^18
-    int exponent;          // the magnitude is digits × 10^exponent
-};
-
-// The exact magnitude rounded to 18 significant digits, ties to even.
-EighteenDigits RoundToEighteenDigits(const ExtendedBits& bits)
+EighteenDigits RoundToEighteenDigits(const ExtendedBits& bits, bool fast)
 {
     const int binaryExponent = bits.exponent - ExtendedBias - 63;
     // A guess of where the digits start, from the binary exponent alone
@@ -67,9 +64,10 @@ EighteenDigits RoundToEighteenDigits(const ExtendedBits& bits)
     const int bitLength = 64 - std::countl_zero(bits.significand) + binaryExponent;
     int exponent = ((bitLength * 78913) >> 18) - 17;
     for (;;) {
-        const std::optional<Quotient> approximate = ApproximateQuotient(bits.significand, binaryExponent, exponent);
+        const std::optional<Quotient> approximate =
+            fast ? DivideByPowerOf10Fast(bits.significand, binaryExponent, exponent) : std::nullopt;
         const Quotient quotient =
-            approximate ? *approximate : DivideByPowerOf10(bits.significand, binaryExponent, exponent);
+            approximate ? *approximate : DivideByPowerOf10Exact(bits.significand, binaryExponent, exponent);
         if (quotient.whole < E17)
             --exponent;
         else if (quotient.whole >= E18)
@@ -81,14 +79,14 @@ EighteenDigits RoundToEighteenDigits(const ExtendedBits& bits)
     }
 }
 
-}  // namespace
+}  // namespace detail
 
 DecimalForm ToDecimalForm(long double value)
 {
     const ExtendedBits bits = BitsOf(value);
     if (bits.exponent == 0 || bits.significand == 0)
         return {};
-    const EighteenDigits rounded = RoundToEighteenDigits(bits);
+    const detail::EighteenDigits rounded = detail::RoundToEighteenDigits(bits);
     // The 15 digits are rounded from the 18-digit form, halves away from
     // zero, so the 17th and 18th digits only count through that form.
     std::uint64_t digits = rounded.digits / 1000;

@@ -24,7 +24,7 @@ using fuzz::Require;
 using TKey = std::function<void(TCalculator&)>;
 
 constexpr std::array<std::string_view, 24> KeyNames = {
-    "0", "1", "2", "3", "4", "5", "6", "7", "8",  "9",  "sep", "+/-",
+    "0", "1", "2", "3", "4", "5",      "6", "7", "8", "9",  "sep", "+/-",
     "<", "C", "+", "-", "x", "\u00F7", "/", "%", "=", ">M", "M+",  "M>",
 };
 
@@ -43,7 +43,8 @@ void RequireSoundState(const TCalculator& calculator, const TRecordingWindow& wi
 {
     const std::u32string& display = calculator.DisplayText();
     Require(!display.empty() && display.size() <= 23, "the display shows 1 to 23 characters");
-    Require(window.display == display && window.keypadEnabled == calculator.KeypadEnabled(),
+    Require(window.display == display && window.keypadEnabled == calculator.KeypadEnabled() &&
+                window.memoryIndicatorShown == (calculator.Registers().Memo != 0),
             "the window shows the calculator's state");
     Require(!cleared || calculator.KeypadEnabled(), "the keypad is enabled after C");
 }
@@ -56,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char32_t separator = fuzz::ConsumeSeparator(input);
     TRecordingWindow window;
     TCalculator calculator(window, separator);
+    calculator.StartUp();
     while (input.remaining_bytes() > 0) {
         const std::size_t key = input.ConsumeIntegralInRange<std::size_t>(0, KeyNames.size() - 1);
         try {

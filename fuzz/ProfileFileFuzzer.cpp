@@ -80,8 +80,8 @@ void RequireOtherLinesKept(std::string_view before, std::string_view after, std:
     const TLine& changed = old[head];
     const TLine& replacement = now[head];
     const bool terminated = changed.end.empty() && replacement.text == changed.text && replacement.end == "\r\n";
-    const std::string rewritten = std::string(Trimmed(changed.text.substr(0, changed.text.find('=')))) + "=" +
-                                  std::string(value);
+    const std::string rewritten =
+        std::string(Trimmed(changed.text.substr(0, changed.text.find('=')))) + "=" + std::string(value);
     const bool rewrittenEntry = changed.text.find('=') != std::string_view::npos && replacement.text == rewritten &&
                                 replacement.end == (changed.end.empty() ? "\r\n" : changed.end);
     Require(terminated || rewrittenEntry, "the one changed line only gained its line break or its new value");

@@ -63,8 +63,8 @@ std::string ReadClipboardSelection(std::chrono::milliseconds bound, std::size_t 
     const xcb_atom_t property = InternAtom(connection, "RECHNOMAT_PASTE");
     // A window of its own to receive the text; it goes with the connection.
     const xcb_window_t window = xcb_generate_id(connection);
-    xcb_create_window(connection, 0, window, RootWindow(connection), 0, 0,
-                      1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_create_window(connection, 0, window, RootWindow(connection), 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
     xcb_convert_selection(connection, window, clipboard, InternAtom(connection, "UTF8_STRING"), property,
                           XCB_CURRENT_TIME);
     xcb_flush(connection);

@@ -47,7 +47,7 @@ mode_t NewFileMode()
 // be opened for writing (it is read-only, or no regular file).
 std::optional<mode_t> WritableMode(const std::filesystem::path& file)
 {
-    struct stat status {};
+    struct stat status = {};
     if (::stat(file.c_str(), &status) != 0)
         return errno == ENOENT ? std::optional<mode_t>(NewFileMode()) : std::nullopt;
     if (!S_ISREG(status.st_mode))
@@ -73,7 +73,7 @@ std::optional<std::string> ReadFileContents(const std::filesystem::path& file)
     // Not blocking on the open, and only a regular file: a pipe or a device
     // in the file's place would hang the reader or never end.
     TDescriptor descriptor(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    struct stat status {};
+    struct stat status = {};
     if (descriptor.Get() < 0 || ::fstat(descriptor.Get(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
     std::string bytes;
@@ -102,8 +102,8 @@ bool ReplaceFileContents(const std::filesystem::path& file, std::string_view byt
         return false;
     // The lock stays until after the rename, so no clean-up takes the file.
     const int descriptor = temporary->descriptor.Get();
-    const bool written = WriteAll(descriptor, bytes) && ::fchmod(descriptor, *mode) == 0 &&
-                         ::fsync(descriptor) == 0 && ::rename(temporary->path.c_str(), target.c_str()) == 0;
+    const bool written = WriteAll(descriptor, bytes) && ::fchmod(descriptor, *mode) == 0 && ::fsync(descriptor) == 0 &&
+                         ::rename(temporary->path.c_str(), target.c_str()) == 0;
     if (!written) {
         ::unlink(temporary->path.c_str());
         return false;

@@ -21,8 +21,8 @@ TXcbOwned<xcb_get_property_reply_t> Property(xcb_connection_t* connection, xcb_w
 
 bool WindowManagerSupports(xcb_connection_t* connection, xcb_atom_t feature)
 {
-    const auto supported = Property(connection, RootWindow(connection), InternAtom(connection, "_NET_SUPPORTED"),
-                                    XCB_ATOM_ATOM, 4096);
+    const auto supported =
+        Property(connection, RootWindow(connection), InternAtom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
     if (!supported || supported->format != 32)
         return false;
     const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(supported.get()));

@@ -7,7 +7,8 @@ namespace rechnomat::platform {
 
 namespace {
 
-// The classic reader's buffer holds 1024 characters with the final NUL.
+// A value read is cut to 1023 characters (a buffer of 1024 with its NUL),
+// so that a huge line costs no more than a short one.
 constexpr std::size_t MaxValueLength = 1023;
 
 }  // namespace

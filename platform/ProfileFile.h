@@ -7,8 +7,9 @@
 
 namespace rechnomat::platform {
 
-// Settings files in the classic INI text format, read and written one key
-// at a time the way the classic desktop's profile functions do it:
+// Settings files in the INI text format, read and written one key at a
+// time, by the rules settings files of this format have everywhere they
+// are shared, so that one written elsewhere reads the same here:
 //
 //   ; a comment            lines before the first section belong to none
 //   [Window]               section and key names ignore case and blanks

@@ -167,7 +167,8 @@ std::optional<std::string> TProfileText::WithValue(std::string_view section, std
         // After the section's last entry, so that blank lines and comments
         // above the next section stay with it.
         const TLine& line = lines_[*place.lastFilled];
-        const std::size_t next = *place.lastFilled + 1 < lines_.size() ? lines_[*place.lastFilled + 1].begin : text.size();
+        const std::size_t next =
+            *place.lastFilled + 1 < lines_.size() ? lines_[*place.lastFilled + 1].begin : text.size();
         std::string insertion = std::string(key) + "=" + std::string(value) + std::string(NewLine);
         if (next == line.end)  // the file's last line, without a line break
             insertion.insert(0, NewLine);

@@ -7,7 +7,7 @@
 
 namespace rechnomat::platform {
 
-// The text of a settings file, parsed the classic profile functions' way:
+// The text of a settings file, parsed by the INI format's rules:
 // lines end in CR LF, LF or CR; ";" starts a comment; "[name" starts a
 // section (up to the first "]"); other lines with "=" are entries. Edits
 // change one line or add lines and keep every other byte. A UTF-8 mark is

@@ -19,7 +19,8 @@ int CornerInset(int row, double radiusX, double radiusY)
 
 QRegion CreateRoundRectRegion(int width, int height, int ellipseWidth, int ellipseHeight)
 {
-    // The original takes one pixel off the right and bottom edges first.
+    // The right and bottom ends are exclusive: the corners are fitted to
+    // the window less its last column and row.
     const int right = width - 1;
     const int bottom = height - 1;
     const double radiusX = std::min(ellipseWidth, right) / 2.0;

@@ -21,8 +21,9 @@ struct TSettingsLocation {
 // The settings file `fileName` beside the program. A program in a folder
 // the user cannot write (an installed one, in /usr/bin) keeps it in the
 // user's own store instead, $XDG_CONFIG_HOME/rechnomat (~/.config/rechnomat),
-// as the classic desktop redirects such writes: it is written there and read
-// from there once it exists, else from beside the program.
+// so that the settings still persist: it is written there and read from
+// there once it exists, else from beside the program (which may bring a
+// file of defaults).
 TSettingsLocation SettingsLocation(const std::filesystem::path& programFolder, std::string_view fileName);
 
 // The redirected location alone, whatever the folder's permissions.

@@ -13,7 +13,7 @@ set -eu
 packages="g++ cmake ninja-build qt6-base-dev libfontconfig-dev libxcb1-dev"
 
 # Testing: clang with its sanitizer and fuzzer runtimes for the sanitizer
-# build, GoogleTest, Google Benchmark, Python for the exact references,
+# build, clang-format for the layout check, GoogleTest, Google Benchmark, Python for the exact references,
 # locales for the separator tests, an X server and X tools for the
 # end-to-end tests (keyboard layouts and their key maps, xclip as the other
 # program on the clipboard, a window manager, a message bus with the
@@ -22,7 +22,7 @@ packages="g++ cmake ninja-build qt6-base-dev libfontconfig-dev libxcb1-dev"
 # package's dependency finder (with file), Debian's package checker and
 # validators of desktop files; for the start-up benchmark Xlib with SHAPE
 # and DAMAGE, and xcalc with the X fonts and bitmaps it shows on a desktop.
-test_packages="clang libclang-rt-dev libgtest-dev libbenchmark-dev python3 locales
+test_packages="clang clang-format libclang-rt-dev libgtest-dev libbenchmark-dev python3 locales
                xvfb xauth xdotool x11-utils x11-xkb-utils x11-xserver-utils xclip openbox strace
                dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher dpkg-dev file lintian desktop-file-utils appstream
                libx11-dev libxext-dev libxdamage-dev x11-apps xfonts-base xbitmaps"

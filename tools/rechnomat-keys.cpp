@@ -101,6 +101,7 @@ int ReplayKeys(const std::vector<std::function<void(TCalculator&)>>& keys, char3
 {
     TRecordingWindow window;
     TCalculator calculator(window, separator);
+    calculator.StartUp();
     for (const auto& key : keys) {
         try {
             key(calculator);
@@ -109,9 +110,9 @@ int ReplayKeys(const std::vector<std::function<void(TCalculator&)>>& keys, char3
         }
     }
     const TRegisters& r = calculator.Registers();
-    std::cout << "display: " << ToUtf8(window.display) << '\n'
-              << "keypad: " << (window.keypadEnabled ? "enabled" : "locked") << '\n'
-              << "memory indicator: " << (window.memoryIndicatorShown ? "shown" : "hidden") << '\n'
+    std::cout << "display: " << ToUtf8(window.display.value()) << '\n'
+              << "keypad: " << (window.keypadEnabled.value() ? "enabled" : "locked") << '\n'
+              << "memory indicator: " << (window.memoryIndicatorShown.value() ? "shown" : "hidden") << '\n'
               << "PrevVal: " << Register(r.PrevVal, separator) << '\n'
               << "LastVal: " << Register(r.LastVal, separator) << '\n'
               << "Memo: " << Register(r.Memo, separator) << '\n'

@@ -7,7 +7,6 @@
 #include <QHash>
 #include <QWidget>
 
-
 namespace rechnomat::ui {
 
 namespace {
@@ -155,8 +154,7 @@ public:
     // A dialog's texts label the dialog, whose description reads them all
     // in order: screen readers then read that once, rather than picking out
     // the longer texts on their own.
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
-        QAccessible::Relation match) const override
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
     {
         auto related = QAccessibleWidget::relations(match);
         QWidget* window = widget()->window();
@@ -166,13 +164,15 @@ public:
         return related;
     }
 
-    int childCount() const override { return static_cast<int>(Children().size()); }
+    int childCount() const override
+    {
+        return static_cast<int>(Children().size());
+    }
 
     QAccessibleInterface* child(int index) const override
     {
         const QList<QWidget*> children = Children();
-        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index])
-                                                     : nullptr;
+        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index]) : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override

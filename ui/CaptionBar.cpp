@@ -23,9 +23,8 @@ TCaptionBar::TCaptionBar(QWidget* window, const QString& caption) : QWidget(wind
 {
     windowMenu_ = new TPopupMenu(this);
     windowMenu_->setAccessibleName(QStringLiteral("Menu okna"));
-    windowMenu_->AddItem(QStringLiteral("Przenieś"), {}, [this] {
-        TKeyboardMove::Start(*this->window(), mapTo(this->window(), rect().center()));
-    });
+    windowMenu_->AddItem(QStringLiteral("Przenieś"), {},
+                         [this] { TKeyboardMove::Start(*this->window(), mapTo(this->window(), rect().center())); });
     windowMenu_->addSeparator();
     windowMenu_->AddItem(QStringLiteral("Zamknij"), QKeySequence(Qt::ALT | Qt::Key_F4),
                          [this] { this->window()->close(); });

@@ -72,16 +72,16 @@ QFont TFontSpec::Font(qreal devicePixelRatio, bool narrowed) const
         font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging));
         font.setHintingPreference(QFont::PreferNoHinting);
     } else {
-        // Crisp pixels like the classic desktop: no smoothing, full hinting.
+        // Crisp pixels, as the bitmap face has: no smoothing, full hinting.
         font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
         font.setHintingPreference(QFont::PreferFullHinting);
     }
     return font;
 }
 
-// For the scalable face the classic desktop rounds the ascent of 0.905 em
-// and the descent of 0.212 em up, one pixel more for the ascent (11 pixels
-// give 14).
+// For the scalable face the ascent of 0.905 em and the descent of 0.212 em
+// are rounded up, one pixel more for the ascent (11 pixels give 14), so
+// that its text sits in the same cell as the bitmap face's.
 int TFontSpec::Ascent() const
 {
     if (face == SansSerif)
@@ -106,8 +106,8 @@ int TextWidth(const QString& text, const TFontSpec& font, qreal devicePixelRatio
     return NaturalWidth(text, font, devicePixelRatio, false);
 }
 
-void DrawText(QPainter& painter, const QRect& rect, const QString& text, const TFontSpec& font,
-              Qt::Alignment alignment, TOverflow overflow)
+void DrawText(QPainter& painter, const QRect& rect, const QString& text, const TFontSpec& font, Qt::Alignment alignment,
+              TOverflow overflow)
 {
     const qreal ratio = PixelRatio(painter);
     const bool narrowed = overflow == TOverflow::Narrow && TextWidth(text, font, ratio) > rect.width();

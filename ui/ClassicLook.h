@@ -9,8 +9,9 @@ class QPainter;
 
 namespace rechnomat::ui {
 
-// The classic desktop colours, fixed: the calculator looks the same on
-// every desktop, and reading the desktop's theme would cost start-up time.
+// The interface's colours, fixed (grey faces, white highlights, navy
+// selection): the calculator looks the same on every desktop, and reading
+// the desktop's theme would cost start-up time.
 namespace Colors {
 inline const QColor BtnFace(192, 192, 192);
 inline const QColor BtnHighlight(255, 255, 255);
@@ -31,8 +32,8 @@ inline const QColor Red(255, 0, 0);
 inline const QColor Black(0, 0, 0);
 }  // namespace Colors
 
-// A face of the interface: the classic "MS Sans Serif" bitmap face or the
-// metric equivalent of "Arial", at a character height in pixels.
+// A face of the interface: the "MS Sans Serif" bitmap face or the metric
+// equivalent of "Arial", at a character height in pixels.
 struct TFontSpec {
     enum Face { SansSerif, Arial };
 
@@ -48,9 +49,9 @@ struct TFontSpec {
     QFont Font(qreal devicePixelRatio = 1, bool narrowed = false) const;
     // Whether Font() is the bitmap face, which has no bold of its own.
     bool IsBitmap(qreal devicePixelRatio, bool narrowed) const;
-    // The text cell as the classic desktop measures it: the height and the
-    // baseline's distance from the top. The same at every scale, so that
-    // the layout is too.
+    // The text cell: the height and the baseline's distance from the top,
+    // from the face's ascent and descent rounded up. The same at every
+    // scale, so that the layout is too.
     int CellHeight() const;
     int Ascent() const;
 };
@@ -78,10 +79,10 @@ enum class TOverflow {
 };
 
 // Draws `text` on one line in `rect` with the given alignment, vertically
-// by the classic text cell. The bitmap face has no bold of its own: it is
-// drawn twice, one pixel apart, as the classic desktop does.
-void DrawText(QPainter& painter, const QRect& rect, const QString& text, const TFontSpec& font,
-              Qt::Alignment alignment, TOverflow overflow = TOverflow::Clip);
+// by the text cell. The bitmap face has no bold of its own: it is drawn
+// twice, one pixel apart, which thickens every stem by a pixel.
+void DrawText(QPainter& painter, const QRect& rect, const QString& text, const TFontSpec& font, Qt::Alignment alignment,
+              TOverflow overflow = TOverflow::Clip);
 
 // Device pixels per layout pixel where the painter draws: the screen's
 // scale, or the one a rendering into an image asks for.
@@ -94,10 +95,10 @@ int TextWidth(const QString& text, const TFontSpec& font, qreal devicePixelRatio
 // A one-pixel bevel: raised has the highlight on the top and left edges.
 void DrawBevel(QPainter& painter, const QRect& rect, bool raised);
 
-// The classic two-pixel button edge around a face, sunken while pressed.
+// A two-pixel button edge around a face, sunken while pressed.
 void DrawButtonFace(QPainter& painter, const QRect& rect, bool sunken);
 
-// The classic two-pixel raised edge of a popup window (a menu): the
+// The two-pixel raised edge of a popup window (a menu): the
 // highlight on the inner top and left edges, the dark shadow outermost at
 // the bottom and right.
 void DrawRaisedEdge(QPainter& painter, const QRect& rect);

@@ -5,8 +5,8 @@ class QWidget;
 
 namespace rechnomat::ui {
 
-// Shows the control's hint as the classic desktop does when `event` asks
-// for a tooltip: for 2500 ms, under the mouse. (The 500 ms before it comes
+// Shows the control's hint when `event` asks for a tooltip: for 2500 ms,
+// long enough to read a key's description, under the mouse. (The 500 ms before it comes
 // from TClassicStyle.) True when the event was a tooltip request.
 bool ShowHint(QWidget& control, QEvent& event);
 

@@ -32,22 +32,16 @@ TKeyboardMove::TKeyboardMove(QWidget& window, const QPoint& grip)
 bool TKeyboardMove::eventFilter(QObject*, QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::KeyPress:
-        MoveWithKey(static_cast<const QKeyEvent&>(*event));
-        return true;
+    case QEvent::KeyPress: MoveWithKey(static_cast<const QKeyEvent&>(*event)); return true;
     case QEvent::MouseMove:
         window_.move(static_cast<const QMouseEvent*>(event)->globalPosition().toPoint() - grip_);
         return true;
-    case QEvent::MouseButtonPress:
-        Finish(true);
-        return true;
+    case QEvent::MouseButtonPress: Finish(true); return true;
     case QEvent::KeyRelease:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::ShortcutOverride:
-        return true;
-    default:
-        return false;
+    case QEvent::ShortcutOverride: return true;
+    default: return false;
     }
 }
 

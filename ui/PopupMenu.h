@@ -7,7 +7,7 @@
 
 namespace rechnomat::ui {
 
-// A popup menu in the classic look: the grey face in a raised edge, items
+// A popup menu in the interface's look: the grey face in a raised edge, items
 // in the window's font, black on grey, white on navy while chosen, a
 // disabled item's caption embossed in grey, the keys an item stands for in
 // a column of their own, etched separators. Show it with popup() where the

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QPainter>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -12,14 +12,10 @@
 #include <utility>
 
 #include "engine/NumberText.h"
-#include "engine/PastedNumber.h"
 #include "platform/ApplicationTitle.h"
-#include "platform/KeyboardLayout.h"
 #include "platform/RoundRectRegion.h"
-#include "platform/StayOnTopPause.h"
 #include "platform/WindowPosition.h"
 #include "ui/CaptionBar.h"
-#include "ui/Clipboard.h"
 #include "ui/FailureReport.h"
 #include "ui/Label.h"
 #include "ui/MemoryIndicator.h"
@@ -27,7 +23,6 @@
 #include "ui/PopupMenu.h"
 #include "ui/PushButton.h"
 #include "ui/SpeedButton.h"
-#include "ui/Unit2.h"
 
 namespace rechnomat::ui {
 
@@ -38,15 +33,19 @@ constexpr char16_t Caption[] = u"K7RT38B4N";
 
 using Handler = TForm1::Handler;
 
+// One of the window's controls, as a member of it.
+template <typename TControl>
+using TControlOf = TControl TForm1::*;
+
 // The keypad's speed buttons, in creation order (a later key lies above an
 // earlier one where the top row overlaps the second), in PanelNum's
 // coordinates.
 struct TSpeedKey {
-    TSpeedButton* TForm1::*control;
+    TControlOf<TSpeedButton*> control;
     QRect place;
     const char16_t* caption;
     const TFontSpec& font;
-    const char16_t* hint;  // empty: none
+    const char16_t* hint;  // without its key, which the key table adds; empty: none
     const char16_t* accessibleName;
     Handler onClick;
 };
@@ -61,59 +60,93 @@ const TSpeedKey SpeedKeys[] = {
     {&TForm1::SpeedButton7, {44, 48, 21, 15}, u"3", Fonts::Digits, u"", u"Cyfra 3", &TForm1::Button0Click},
     {&TForm1::SpeedButton8, {23, 48, 21, 15}, u"2", Fonts::Digits, u"", u"Cyfra 2", &TForm1::Button0Click},
     {&TForm1::SpeedButton9, {2, 48, 21, 15}, u"1", Fonts::Digits, u"", u"Cyfra 1", &TForm1::Button0Click},
-    {&TForm1::SpeedButton10, {44, 63, 21, 15}, u",", Fonts::Separator, u"Separator dziesiętny",
-     u"Separator dziesiętny", &TForm1::ButtonDecSepClick},
-    {&TForm1::SpeedButton11, {23, 63, 21, 15}, u"+/-", Fonts::SignChange, u"Zmiana znaku [Page Down]", u"Zmiana znaku",
+    {&TForm1::SpeedButton10,
+     {44, 63, 21, 15},
+     u",",
+     Fonts::Separator,
+     u"Separator dziesiętny",
+     u"Separator dziesiętny",
+     &TForm1::ButtonDecSepClick},
+    {&TForm1::SpeedButton11,
+     {23, 63, 21, 15},
+     u"+/-",
+     Fonts::SignChange,
+     u"Zmiana znaku",
+     u"Zmiana znaku",
      &TForm1::ButtonPlusMinusClick},
     {&TForm1::SpeedButton12, {2, 63, 21, 15}, u"0", Fonts::Digits, u"", u"Cyfra 0", &TForm1::Button0Click},
     {&TForm1::SpeedButton13, {65, 63, 26, 15}, u"+", Fonts::Operators, u"", u"Dodawanie", &TForm1::ButtonPlusClick},
     {&TForm1::SpeedButton14, {65, 48, 26, 15}, u"-", Fonts::Operators, u"", u"Odejmowanie", &TForm1::ButtonPlusClick},
     {&TForm1::SpeedButton15, {65, 33, 26, 15}, u"x", Fonts::Operators, u"", u"Mnożenie", &TForm1::ButtonPlusClick},
     {&TForm1::SpeedButton16, {65, 18, 26, 15}, u"÷", Fonts::Operators, u"", u"Dzielenie", &TForm1::ButtonPlusClick},
-    {&TForm1::SpeedButton18, {91, 48, 26, 15}, u"M+", Fonts::MemoryKeys, u"Dodaj do wartości w pamięci [End]",
-     u"Dodaj do wartości w pamięci", &TForm1::ButtonMplusClick},
-    {&TForm1::SpeedButton19, {91, 33, 26, 15}, u"M>", Fonts::MemoryKeys, u"Wstaw z pamięci [Insert]", u"Wstaw z pamięci",
+    {&TForm1::SpeedButton18,
+     {91, 48, 26, 15},
+     u"M+",
+     Fonts::MemoryKeys,
+     u"Dodaj do wartości w pamięci",
+     u"Dodaj do wartości w pamięci",
+     &TForm1::ButtonMplusClick},
+    {&TForm1::SpeedButton19,
+     {91, 33, 26, 15},
+     u"M>",
+     Fonts::MemoryKeys,
+     u"Wstaw z pamięci",
+     u"Wstaw z pamięci",
      &TForm1::ButtonRMClick},
-    {&TForm1::SpeedButton20, {91, 18, 26, 15}, u">M", Fonts::MemoryKeys, u"Zapamiętaj [Home]", u"Zapamiętaj",
+    {&TForm1::SpeedButton20,
+     {91, 18, 26, 15},
+     u">M",
+     Fonts::MemoryKeys,
+     u"Zapamiętaj",
+     u"Zapamiętaj",
      &TForm1::ButtonxMClick},
-    {&TForm1::SpeedButton21, {91, 3, 26, 16}, u"<", Fonts::Window, u"Usuń ostatni znak [Backspace]",
-     u"Usuń ostatni znak", &TForm1::ButtonBackClick},
-    {&TForm1::SpeedButton22, {65, 3, 26, 16}, u"%", Fonts::Operators, u"Procent [Page Up]", u"Procent",
+    {&TForm1::SpeedButton21,
+     {91, 3, 26, 16},
+     u"<",
+     Fonts::Window,
+     u"Usuń ostatni znak",
+     u"Usuń ostatni znak",
+     &TForm1::ButtonBackClick},
+    {&TForm1::SpeedButton22,
+     {65, 3, 26, 16},
+     u"%",
+     Fonts::Operators,
+     u"Procent",
+     u"Procent",
      &TForm1::ButtonPercentClick},
-    {&TForm1::SpeedButton17, {23, 3, 21, 16}, u"o...", Fonts::AboutKey, u"O programie", u"O programie",
+    {&TForm1::SpeedButton17,
+     {23, 3, 21, 16},
+     u"o...",
+     Fonts::AboutKey,
+     u"O programie",
+     u"O programie",
      &TForm1::SpeedButton17Click},
 };
 
 // The diagnostic rows: a caption and a value label on each.
 struct TDiagnosticLabel {
-    TLabel* TForm1::*control;
+    TControlOf<TLabel*> control;
     QPoint place;
     const char16_t* caption;
 };
 
 const TDiagnosticLabel DiagnosticLabels[] = {
-    {&TForm1::Label1, {45, 115}, u"0"},        {&TForm1::Label2, {45, 130}, u"0"},
-    {&TForm1::Label3, {45, 145}, u" "},        {&TForm1::Label4, {0, 115}, u"PrevVal:"},
-    {&TForm1::Label5, {0, 130}, u"LastVal:"},  {&TForm1::Label6, {0, 145}, u"LAction:"},
-    {&TForm1::Label7, {0, 100}, u"Memo:"},     {&TForm1::Label8, {45, 100}, u"0"},
-    {&TForm1::Label9, {0, 160}, u"LButton:"},  {&TForm1::Label10, {45, 160}, u"Num"},
+    {&TForm1::Label1, {45, 115}, u"0"},       {&TForm1::Label2, {45, 130}, u"0"},
+    {&TForm1::Label3, {45, 145}, u" "},       {&TForm1::Label4, {0, 115}, u"PrevVal:"},
+    {&TForm1::Label5, {0, 130}, u"LastVal:"}, {&TForm1::Label6, {0, 145}, u"LAction:"},
+    {&TForm1::Label7, {0, 100}, u"Memo:"},    {&TForm1::Label8, {45, 100}, u"0"},
+    {&TForm1::Label9, {0, 160}, u"LButton:"}, {&TForm1::Label10, {45, 160}, u"Num"},
 };
 
 // Each row's caption and value label, read as one text ("PrevVal: 15").
-const std::pair<TLabel* TForm1::*, TLabel* TForm1::*> DiagnosticRows[] = {
-    {&TForm1::Label7, &TForm1::Label8}, {&TForm1::Label4, &TForm1::Label1}, {&TForm1::Label5, &TForm1::Label2},
+const std::pair<TLabel * TForm1::*, TLabel * TForm1::*> DiagnosticRows[] = {
+    {&TForm1::Label7, &TForm1::Label8}, {&TForm1::Label4, &TForm1::Label1},  {&TForm1::Label5, &TForm1::Label2},
     {&TForm1::Label6, &TForm1::Label3}, {&TForm1::Label9, &TForm1::Label10},
 };
 
 QString FromUtf16(const char16_t* text)
 {
     return QString::fromUtf16(text);
-}
-
-char32_t FirstCharacter(const QAbstractButton* Sender)
-{
-    const QList<uint> characters = Sender->text().toUcs4();
-    return characters.isEmpty() ? U'\0' : static_cast<char32_t>(characters.front());
 }
 
 }  // namespace
@@ -157,11 +190,11 @@ void TForm1::CreateControls()
     PanelNum = new TPanel(client_, TPanel::Raised, Colors::BtnFace);
     PanelNum->setGeometry(0, 15, 121, 81);
     CreateKeys();
-    ButtonResult = CreatePushButton(PanelNum, {91, 63, 26, 15}, u"=", Fonts::ResultKey, u"Oblicz [Enter]", u"Oblicz",
+    ButtonResult = CreatePushButton(PanelNum, {91, 63, 26, 15}, u"=", Fonts::ResultKey, u"Oblicz", u"Oblicz",
                                     &TForm1::ButtonResultClick);
     ButtonResult->setFocusPolicy(Qt::StrongFocus);  // the only tab stop
-    ButtonOff = CreatePushButton(client_, {2, 18, 21, 16}, u"off", Fonts::OffKey, u"Wyłącz maszynę [Escape]",
-                                 u"Wyłącz maszynę", &TForm1::ButtonOffClick);
+    ButtonOff = CreatePushButton(client_, {2, 18, 21, 16}, u"off", Fonts::OffKey, u"Wyłącz maszynę", u"Wyłącz maszynę",
+                                 &TForm1::ButtonOffClick);
     PanelDisplay = new TPanel(client_, TPanel::Lowered, Colors::Window);
     PanelDisplay->setGeometry(0, 0, 121, 16);
     LabelDisplay = new TLabel(PanelDisplay, Fonts::Display, Colors::Window, TLabel::FixedSize, Qt::AlignRight);
@@ -170,7 +203,8 @@ void TForm1::CreateControls()
     LabelDisplay->setContentsMargins(4, 0, 0, 0);
     LabelDisplay->SetCaption(QStringLiteral("0"));
     LabelDisplay->SetSpokenTitle(QStringLiteral("Wyświetlacz:"));
-    Button10 = CreatePushButton(client_, {44, 18, 21, 16}, u"C", Fonts::ClearKey, u"", u"Kasowanie", &TForm1::ButtonCClick);
+    Button10 =
+        CreatePushButton(client_, {44, 18, 21, 16}, u"C", Fonts::ClearKey, u"", u"Kasowanie", &TForm1::ButtonCClick);
     PanelMemo = new TMemoryIndicator(client_);
     PanelMemo->setGeometry(1, 1, 4, 4);
     CreateDisplayMenu();
@@ -189,9 +223,8 @@ void TForm1::CreateDisplayMenu()
     Wklej1 = PopupMenu1->AddItem(QStringLiteral("Wklej"), QKeySequence(Qt::CTRL | Qt::Key_V),
                                  reporting(&TForm1::Wklej1Click));
     PanelDisplay->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(PanelDisplay, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
-        RunReportingFailures([&] { PanelDisplayContextPopup(position); });
-    });
+    connect(PanelDisplay, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& position) { RunReportingFailures([&] { PanelDisplayContextPopup(position); }); });
 }
 
 void TForm1::CreateDiagnosticRows()
@@ -213,7 +246,7 @@ void TForm1::CreateKeys()
         auto* key = new TSpeedButton(PanelNum, design.font);
         key->setGeometry(design.place);
         key->setText(FromUtf16(design.caption));
-        key->setToolTip(FromUtf16(design.hint));
+        key->setToolTip(HintOf(design.hint, design.onClick));
         key->setAccessibleName(FromUtf16(design.accessibleName));
         Bind(key, design.onClick);
         this->*design.control = key;
@@ -226,7 +259,7 @@ TButton* TForm1::CreatePushButton(QWidget* parent, const QRect& place, const cha
     auto* button = new TButton(parent, font);
     button->setGeometry(place);
     button->setText(FromUtf16(caption));
-    button->setToolTip(FromUtf16(hint));
+    button->setToolTip(HintOf(hint, onClick));
     button->setAccessibleName(FromUtf16(accessibleName));
     Bind(button, onClick);
     return button;
@@ -242,7 +275,7 @@ void TForm1::Bind(QAbstractButton* key, Handler onClick)
 
 void TForm1::FormCreate()
 {
-    calculator_.StartUp(decimalSeparator_);
+    calculator_.StartUp();
     SpeedButton10->setText(QString::fromUcs4(&calculator_.Registers().DecSep, 1));
     setFixedWidth(OuterWidth);
     ApplyShape();
@@ -405,91 +438,6 @@ void TForm1::UpdateDefaultFrames()
         button->SetDefaultFrame(button == framed);
 }
 
-void TForm1::ButtonOffClick(QAbstractButton*)
-{
-    close();
-}
-
-void TForm1::Button0Click(QAbstractButton* Sender)
-{
-    calculator_.Button0Click(FirstCharacter(Sender));
-}
-
-void TForm1::ButtonDecSepClick(QAbstractButton*)
-{
-    calculator_.ButtonDecSepClick();
-}
-
-void TForm1::ButtonCClick(QAbstractButton*)
-{
-    calculator_.ButtonCClick();
-}
-
-void TForm1::ButtonPlusMinusClick(QAbstractButton*)
-{
-    calculator_.ButtonPlusMinusClick();
-}
-
-void TForm1::ButtonBackClick(QAbstractButton*)
-{
-    calculator_.ButtonBackClick();
-}
-
-void TForm1::ButtonxMClick(QAbstractButton*)
-{
-    calculator_.ButtonxMClick();
-}
-
-void TForm1::ButtonRMClick(QAbstractButton*)
-{
-    calculator_.ButtonRMClick();
-}
-
-void TForm1::ButtonMplusClick(QAbstractButton*)
-{
-    calculator_.ButtonMplusClick();
-}
-
-void TForm1::ButtonResultClick(QAbstractButton*)
-{
-    calculator_.ButtonResultClick();
-}
-
-// The operator of the key's caption; the keys carry nothing else.
-void TForm1::ButtonPlusClick(QAbstractButton* Sender)
-{
-    if (const std::optional<TOperator> operation = OperatorOfSymbol(FirstCharacter(Sender)))
-        calculator_.ButtonPlusClick(*operation);
-}
-
-void TForm1::ButtonPercentClick(QAbstractButton*)
-{
-    calculator_.ButtonPercentClick();
-}
-
-void TForm1::SpeedButton17Click(QAbstractButton*)
-{
-    const platform::TStayOnTopPause pause;
-    aboutDialog_->exec();
-}
-
-void TForm1::Kopiuj1Click()
-{
-    PutOnClipboard(QString::fromStdU32String(calculator_.DisplayText()));
-}
-
-void TForm1::Wklej1Click()
-{
-    if (!calculator_.Paste(ClipboardText().toStdU32String()))
-        Bell();
-}
-
-void TForm1::PanelDisplayContextPopup(const QPoint& position)
-{
-    Wklej1->setEnabled(PastedNumber(ClipboardText().toStdU32String(), calculator_.Registers().DecSep).has_value());
-    PopupMenu1->popup(PanelDisplay->mapToGlobal(position));
-}
-
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != windowHandle())
@@ -501,93 +449,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     bool usedUp = false;
     Spoken([&] { RunReportingFailures([&] { usedUp = RouteKey(static_cast<const QKeyEvent&>(*event)); }); });
     return usedUp;
-}
-
-// The key as the key map knows it. The main keyboard's digit keys count by
-// where they are, whatever the layout types with them (a French layout
-// types "&" with the key of 1, a Czech one "+"), as the classic key codes do.
-int TForm1::KeyCode(const QKeyEvent& event)
-{
-    const std::optional<int> digit = platform::TopRowDigit(event.nativeScanCode());
-    return digit ? Qt::Key_0 + *digit : event.key();
-}
-
-// One keystroke: Enter and Escape press their buttons and are used up;
-// every other key reaches FormKeyDown; the window's own keys (Alt+Space,
-// Alt+F4) are used up there; any other key goes on to FormKeyPress if it
-// types a character, and then to the control with the focus.
-bool TForm1::RouteKey(const QKeyEvent& event)
-{
-    const Qt::KeyboardModifiers modifiers = event.modifiers();
-    const bool plain = (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
-    if (plain && (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)) {
-        if (TButton* button = EnterButton()) {
-            button->click();
-            return true;
-        }
-    }
-    if (plain && event.key() == Qt::Key_Escape && CanTakeFocus(ButtonOff)) {
-        ButtonOff->click();
-        return true;
-    }
-    FormKeyDown(KeyCode(event), modifiers);
-    if (captionBar_->WindowKey(event))
-        return true;
-    // Alt combinations type nothing. (Characters of a layout's third level
-    // come with AltGr, which is not Alt on X11.)
-    if (!(modifiers & Qt::AltModifier)) {
-        for (const char32_t character : event.text().toUcs4())
-            FormKeyPress(character);
-    }
-    return false;
-}
-
-// The typed character is given to the hidden key SB as its caption, and SB
-// is the sender, as if its key had been clicked.
-void TForm1::FormKeyPress(char32_t Key)
-{
-    const char32_t DecSep = calculator_.Registers().DecSep;
-    auto press = [this](char32_t caption, Handler handler) {
-        SB->setText(QString::fromUcs4(&caption, 1));
-        if (spokenChanges_)
-            spokenChanges_->typedEntry = handler == &TForm1::Button0Click || handler == &TForm1::ButtonDecSepClick;
-        (this->*handler)(SB);
-    };
-    if (Key == DecSep)
-        press(DecSep, &TForm1::ButtonDecSepClick);
-    else if (Key == U'*')
-        press(SymbolOf(TOperator::Times), &TForm1::ButtonPlusClick);
-    else if (Key == U'+' || Key == U'-')
-        press(Key, &TForm1::ButtonPlusClick);
-    else if (Key == U'/')
-        press(SymbolOf(TOperator::Divide), &TForm1::ButtonPlusClick);
-    else if (Key >= U'0' && Key <= U'9')
-        press(Key, &TForm1::Button0Click);
-}
-
-void TForm1::FormKeyDown(int Key, Qt::KeyboardModifiers Shift)
-{
-    // Alt with a digit key 1 to 4 of the main keyboard (not the keypad's).
-    static constexpr int PresetHeights[] = {39, 118, 138, 200};
-    if ((Shift & Qt::AltModifier) && !(Shift & Qt::KeypadModifier) && Key >= Qt::Key_1 && Key <= Qt::Key_4)
-        SetOuterHeight(PresetHeights[Key - Qt::Key_1]);
-    // Ctrl+C and Ctrl+V, with Shift or without; with Alt they are other keys.
-    if ((Shift & Qt::ControlModifier) && !(Shift & Qt::AltModifier)) {
-        if (Key == Qt::Key_C)
-            Kopiuj1Click();
-        else if (Key == Qt::Key_V)
-            Wklej1Click();
-    }
-    switch (Key) {
-    case Qt::Key_Backspace: ButtonBackClick(nullptr); break;
-    case Qt::Key_PageUp: ButtonPercentClick(nullptr); break;
-    case Qt::Key_PageDown: ButtonPlusMinusClick(nullptr); break;
-    case Qt::Key_End: ButtonMplusClick(nullptr); break;
-    case Qt::Key_Home: ButtonxMClick(nullptr); break;
-    case Qt::Key_Insert: ButtonRMClick(nullptr); break;
-    case Qt::Key_Delete: ButtonCClick(nullptr); break;
-    default: break;
-    }
 }
 
 void TForm1::Timer1Timer()

@@ -9,6 +9,7 @@
 #include "engine/Calculator.h"
 #include "platform/IniFile.h"
 #include "ui/Accessibility.h"
+#include "ui/KeyMap.h"
 #include "ui/SpokenChanges.h"
 
 class QAbstractButton;
@@ -183,7 +184,13 @@ private:
     void KeepOnSomeScreen();
     void ConfirmPlace();
     bool RouteKey(const QKeyEvent& event);
-    static int KeyCode(const QKeyEvent& event);
+    // A command of the key table (ui/KeyMap.h): the handler it calls with
+    // the sender given, or the window's own action.
+    void Perform(const TKeyAction& action, QAbstractButton* Sender);
+    static Handler HandlerOf(TKeyCommand command);
+    // A key's hint: its description and the key that does the same
+    // ("Procent [Page Up]"); none without a description.
+    static QString HintOf(const char16_t* description, Handler onClick);
     void Spoken(const std::function<void()>& input);
 
     platform::TSettingsLocation settings_;

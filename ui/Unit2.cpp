@@ -17,8 +17,11 @@ namespace rechnomat::ui {
 
 namespace {
 
+// One of the dialog's labels, as a member of it.
+using TLabelOf = TLabel* TForm2::*;
+
 struct TAboutLabel {
-    TLabel* TForm2::*control;
+    TLabelOf control;
     QRect place;
     TLabel::Sizing sizing;
     Qt::Alignment alignment;
@@ -88,8 +91,8 @@ TForm2::TForm2(QWidget* mainWindow) : QDialog(mainWindow)
 // tells the dialog when it opens.
 void TForm2::SetSpokenTexts()
 {
-    for (const auto& [caption, value] : {std::pair{Label14, Label15}, {Label2, Label3}, {Label17, Label18},
-                                         {Label7, Label8}, {Label9, Label10}})
+    for (const auto& [caption, value] :
+         {std::pair{Label14, Label15}, {Label2, Label3}, {Label17, Label18}, {Label7, Label8}, {Label9, Label10}})
         caption->SpeakAsTitleOf(*value);
     QStringList texts{Label1->SpokenText()};
     for (const TAboutLabel& design : AboutLabels) {

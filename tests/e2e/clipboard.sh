@@ -103,4 +103,5 @@ click_off
 wait_until_ended
 
 [ "$failures" -eq 0 ] && echo "copy and paste work with another program"
-exit "$failures"
+# Any failure fails: an exit status holds a count only up to 255.
+[ "$failures" -eq 0 ] || exit 1

@@ -90,4 +90,5 @@ for display in "" ":4242"; do
 done
 
 [ "$failures" -eq 0 ] && echo "the program starts and closes whatever it finds"
-exit "$failures"
+# Any failure fails: an exit status holds a count only up to 255.
+[ "$failures" -eq 0 ] || exit 1

@@ -39,4 +39,5 @@ height_is 200 || fail "Alt with the keypad's 1 changed the height: $(geometry)"
 click_off
 wait_until_ended
 [ "$failures" -eq 0 ] && echo "the height keys work on every layout"
-exit "$failures"
+# Any failure fails: an exit status holds a count only up to 255.
+[ "$failures" -eq 0 ] || exit 1

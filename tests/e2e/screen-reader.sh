@@ -20,4 +20,5 @@ click_off
 wait_until_ended
 
 [ "$failures" -eq 0 ] && echo "a screen reader reads every text of the program"
-exit "$failures"
+# Any failure fails: an exit status holds a count only up to 255.
+[ "$failures" -eq 0 ] || exit 1

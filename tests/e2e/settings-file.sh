@@ -41,4 +41,5 @@ answer_error_report
 wait_until_ended
 
 [ "$failures" -eq 0 ] && echo "the program keeps its settings file"
-exit "$failures"
+# Any failure fails: an exit status holds a count only up to 255.
+[ "$failures" -eq 0 ] || exit 1

@@ -80,4 +80,5 @@ is_file new || fail "the next close did not write the new file"
 [ "$(temporaries)" -eq 0 ] || fail "temporary files are left: $(ls -A "$folder")"
 
 [ "$failures" -eq 0 ] && echo "a killed write leaves the old or the new settings file"
-exit "$failures"
+# Any failure fails: an exit status holds a count only up to 255.
+[ "$failures" -eq 0 ] || exit 1

@@ -112,4 +112,5 @@ wait_until_ended
 expect_file '[Window]\r\nLeft=226\r\nTop=118\r\nHeight=138\r\n'
 
 [ "$failures" -eq 0 ] && echo "the program lives well under a window manager"
-exit "$failures"
+# Any failure fails: an exit status holds a count only up to 255.
+[ "$failures" -eq 0 ] || exit 1

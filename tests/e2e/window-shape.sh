@@ -1,7 +1,7 @@
 #!/bin/sh
 # The real program under a real X server (run it through xvfb-run): the X
 # server gives the window its rounded shape, at the stored height and after
-# each height key. Where the shape leaves the window out (the classic
+# each height key. Where the shape leaves the window out (the rounded
 # corners, 5, 3, 2, 1 and 1 pixels on the rows nearest each corner, the last
 # column and the last row), the pointer is over the screen behind it.
 set -u
@@ -40,4 +40,5 @@ click_off
 wait_until_ended
 
 [ "$failures" -eq 0 ] && echo "the window has its rounded shape at every height"
-exit "$failures"
+# Any failure fails: an exit status holds a count only up to 255.
+[ "$failures" -eq 0 ] || exit 1

@@ -22,8 +22,7 @@ long double Opaque(long double value)
 
 TEST(Arithmetic, TheEnvironmentIsTheExtendedFormat)
 {
-    std::printf("LDBL_MANT_DIG=%d LDBL_MAX_EXP=%d FLT_EVAL_METHOD=%d\n", LDBL_MANT_DIG, LDBL_MAX_EXP,
-                FLT_EVAL_METHOD);
+    std::printf("LDBL_MANT_DIG=%d LDBL_MAX_EXP=%d FLT_EVAL_METHOD=%d\n", LDBL_MANT_DIG, LDBL_MAX_EXP, FLT_EVAL_METHOD);
     const long double epsilon = std::ldexp(Opaque(1), -63);
     EXPECT_EQ(Subtract(Add(Opaque(1), epsilon), 1), epsilon) << "a 64-bit significand";
 }

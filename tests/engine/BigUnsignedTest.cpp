@@ -46,11 +46,13 @@ struct DivideCase {
 
 TEST(BigUnsigned, DividesAndRoundsTiesToEven)
 {
+    // clang-format off
     const DivideCase cases[] = {
         {7, 2, 0, 3, 0, 4},    {5, 2, 0, 2, 0, 2},    {8, 3, 0, 2, 1, 3},    {7, 3, 0, 2, -1, 2},
         {7, 2, 300, 3, 0, 4},  {5, 2, 300, 2, 0, 2},  {8, 3, 300, 2, 1, 3},  {7, 3, 300, 2, -1, 2},
         {UINT64_MAX, 1, 100, UINT64_MAX, -1, UINT64_MAX},
     };
+    // clang-format on
     for (const DivideCase& c : cases) {
         BigUnsigned numerator(c.numerator);
         BigUnsigned denominator(c.denominator);

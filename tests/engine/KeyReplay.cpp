@@ -9,7 +9,10 @@
 
 namespace rechnomat::test {
 
-TKeyReplay::TKeyReplay(char32_t separator) : calculator_(window_, separator) {}
+TKeyReplay::TKeyReplay(char32_t separator) : calculator_(window_, separator)
+{
+    calculator_.StartUp();
+}
 
 TKeyReplay& TKeyReplay::Keys(std::string_view keys)
 {
@@ -44,11 +47,11 @@ std::string TKeyReplay::Field(std::string_view name) const
 {
     const TRegisters& r = calculator_.Registers();
     if (name == "display")
-        return ToUtf8(window_.display);
+        return window_.display ? ToUtf8(*window_.display) : "(never shown)";
     if (name == "keypad")
-        return window_.keypadEnabled ? "enabled" : "locked";
+        return !window_.keypadEnabled ? "(never shown)" : *window_.keypadEnabled ? "enabled" : "locked";
     if (name == "indicator")
-        return window_.memoryIndicatorShown ? "shown" : "hidden";
+        return !window_.memoryIndicatorShown ? "(never shown)" : *window_.memoryIndicatorShown ? "shown" : "hidden";
     if (name == "PrevVal")
         return ToUtf8(ValueToText(r.PrevVal, r.DecSep));
     if (name == "LastVal")

@@ -67,8 +67,10 @@ const TextCase Examples[] = {
     {"JustBelowHalfSmallestSubnormal", "1,8225997659412373012642029668E-4951", "00000000000000000000"},
     {"JustAboveHalfSmallestSubnormal", "1,8225997659412373012642029669E-4951", "00000000000000000001"},
     {"SmallestNormalShownReadsSubnormal", "3,36210314311209E-4932", "00007FFFFFFFFFFFDA6D"},
-    {"ExactTieRoundsToEven", "1,00000000000000000005421010862427522170037264004349708557128906250", "3FFF8000000000000000"},
-    {"AboveTieRoundsUp", "1,000000000000000000054210108624275221700372640043497085571289062501", "3FFF8000000000000001"},
+    {"ExactTieRoundsToEven", "1,00000000000000000005421010862427522170037264004349708557128906250",
+     "3FFF8000000000000000"},
+    {"AboveTieRoundsUp", "1,000000000000000000054210108624275221700372640043497085571289062501",
+     "3FFF8000000000000001"},
     {"OddTieRoundsUp", "1,00000000000000000016263032587282566510111792013049125671386718750", "3FFF8000000000000002"},
     {"PointWithCommaSeparator", "0.5", nullptr},
     {"Thousands", "1 000", nullptr},
@@ -84,7 +86,9 @@ const TextCase Examples[] = {
     {"ExponentDigitAfter500", "1E5000", nullptr},
     {"LargeExponentOverflows", "1E4999", nullptr},
     {"TabIsNotASpace", "\t1", nullptr},
+    // clang-format off
     {"NonBreakingSpace", "\xC2\xA0" "1", nullptr},
+    // clang-format on
     {"SpaceInsideExponent", "1E 5", nullptr},
     {"FullwidthDigit", "\xEF\xBC\x91", nullptr},
 };
@@ -105,6 +109,7 @@ TEST(TextToValue, ANulEndsTheText)
 
 TEST(TextToValue, MessageQuotesTheWholeTextPastANul)
 {
+    // clang-format off
     const std::u32string text(U"\0" "12", 3);
     try {
         TextToValue(text, U',');
@@ -112,6 +117,7 @@ TEST(TextToValue, MessageQuotesTheWholeTextPastANul)
     } catch (const EConvertError& error) {
         EXPECT_EQ(error.Message(), "'\0" "12' is not a valid floating point value"s);
     }
+    // clang-format on
 }
 
 TEST(TextToValue, LongTextsReadExactly)

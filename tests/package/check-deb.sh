@@ -73,4 +73,5 @@ appstreamcli validate --pedantic --no-net "$share/metainfo/org.rechnomat.Rechnom
 grep -v ' cid-contains-uppercase-letter ' "$work/appstream" | grep '^[EWIP]:' && fail "AppStream remarks"
 
 [ "$failures" -eq 0 ] && echo "$(basename "$deb") holds the program, its documents and its desktop files, and lintian accepts it"
-exit "$failures"
+# Any failure fails: an exit status holds a count only up to 255.
+[ "$failures" -eq 0 ] || exit 1

@@ -19,6 +19,7 @@ struct IntegerCase {
 
 TEST(IniFile, ReadsIntegersByTheClassicRules)
 {
+    // clang-format off
     const IntegerCase cases[] = {
         {"250", 250},      {"-40", -40},   {"+40", 40},          {"0x40", 64},   {"0X40", 64},
         {"$40", 64},       {"$ff", 255},   {"$FFFFFFFF", -1},    {"$80000000", -2147483648},
@@ -27,6 +28,7 @@ TEST(IniFile, ReadsIntegersByTheClassicRules)
         {"", 100},         {"$", 100},     {"$100000000", 100},  {"0x-4", 100},  {"- 4", 100},
         {"\"  12\"", 12},  {"007", 7},     {"1 2", 100},
     };
+    // clang-format on
     TTempFolder folder;
     for (const IntegerCase& c : cases) {
         TTempFolder::Write(folder / "a.ini", std::string("[Window]\r\nLeft=") + c.text + "\r\n");
@@ -69,7 +71,8 @@ TEST(SettingsLocation, TheUsersStoreStartsFromTheFileBesideTheProgram)
     EXPECT_EQ(ini.ReadInteger("Window", "Left", 100), 7);
     ini.WriteIntegers("Window", {{"Top", 5}});
     EXPECT_EQ(TTempFolder::Read(first.write), "; shipped\r\n[Window]\r\nLeft=7\r\nTop=5\r\n");
-    EXPECT_EQ(UserStoreLocation(folder / "bin", "Rechnomat.ini").read, first.write) << "read from the store once it exists";
+    EXPECT_EQ(UserStoreLocation(folder / "bin", "Rechnomat.ini").read, first.write)
+        << "read from the store once it exists";
     EXPECT_EQ(TTempFolder::Read(folder / "bin" / "Rechnomat.ini"), "; shipped\r\n[Window]\r\nLeft=7\r\n");
     unsetenv("XDG_CONFIG_HOME");
 }

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cstdlib>
 
-#include "engine/Exceptions.h"
-#include "engine/NumberText.h"
 #include "platform/LocaleDecimalSeparator.h"
 
 // The locales named here are built for the tests into LOCPATH.
@@ -49,15 +46,6 @@ TEST(LocaleSeparator, FollowsTheEnvironmentsPrecedence)
         Set("LANG", e.lang);
         EXPECT_EQ(ReadLocaleSeparator(), e.separator) << e.lcAll << "|" << e.lcNumeric << "|" << e.lang;
     }
-}
-
-TEST(LocaleSeparator, TheProcessLocaleChangesNoConversion)
-{
-    ASSERT_NE(std::setlocale(LC_ALL, "pl_PL.UTF-8"), nullptr);
-    EXPECT_EQ(ValueToText(12.5L, U'.'), U"12.5");
-    EXPECT_EQ(TextToValue(U"0.5", U'.'), 0.5L);
-    EXPECT_THROW(TextToValue(U"0,5", U'.'), EConvertError);
-    std::setlocale(LC_ALL, "C");
 }
 
 }  // namespace

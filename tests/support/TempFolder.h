@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <system_error>
 
 namespace rechnomat::test {
 
@@ -14,7 +16,9 @@ public:
     TTempFolder()
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "rechnomat-test-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
+        path_ = pattern;
     }
     ~TTempFolder() { std::filesystem::remove_all(path_); }
     TTempFolder(const TTempFolder&) = delete;

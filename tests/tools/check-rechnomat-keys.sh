@@ -82,4 +82,5 @@ check two-character-separator "status 2" "$(printf 'rechnomat-keys: --sep takes 
     --text-to-value --sep ab
 
 [ "$failures" -eq 0 ] && echo "all rechnomat-keys checks passed"
-exit "$failures"
+# Any failure fails: an exit status holds a count only up to 255.
+[ "$failures" -eq 0 ] || exit 1

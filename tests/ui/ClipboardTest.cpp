@@ -54,11 +54,13 @@ private slots:
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("display");
+        // clang-format off
         QTest::newRow("comma") << "," << "1 ÷ 3 =" << "0,333333333333333";
         QTest::newRow("point") << "." << "2 ÷ 3 =" << "0.666666666666667";
         QTest::newRow("E notation") << "," << "1 0 0 0 0 0 0 0 0 0 x = =" << "1E27";
         QTest::newRow("typed, unfinished") << "," << "- 4 ," << "4,";
         QTest::newRow("error text, keypad locked") << "," << "5 ÷ 0 =" << "ERROR - OVERFLOW";
+        // clang-format on
     }
 
     void copyPutsTheDisplayAsShownInEveryState()
@@ -69,7 +71,8 @@ private slots:
         TFormFixture f(separator.toUcs4().front());
         f.ClickKeys(QString(keys).replace(u',', separator));
         const QString before = State(f);
-        for (Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier}) {
+        for (Qt::KeyboardModifiers modifiers :
+             {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier}) {
             SetClipboard(QStringLiteral("something else"));
             f.Press(Qt::Key_C, modifiers);
             QCOMPARE(Clipboard(), display);
@@ -237,8 +240,8 @@ private slots:
             return colors;
         };
         QCOMPARE(colorsIn(copy), (QSet<QRgb>{ui::Colors::Highlight.rgb(), ui::Colors::HighlightText.rgb()}));
-        QCOMPARE(colorsIn(paste), (QSet<QRgb>{ui::Colors::BtnFace.rgb(), ui::Colors::BtnHighlight.rgb(),
-                                              ui::Colors::BtnShadow.rgb()}));
+        QCOMPARE(colorsIn(paste),
+                 (QSet<QRgb>{ui::Colors::BtnFace.rgb(), ui::Colors::BtnHighlight.rgb(), ui::Colors::BtnShadow.rgb()}));
         QCOMPARE(image.pixelColor(1, 1), ui::Colors::BtnHighlight);
         QCOMPARE(image.pixelColor(image.width() - 1, image.height() - 1), ui::Colors::DarkShadow);
         QCOMPARE(image.pixelColor(image.width() - 2, image.height() - 2), ui::Colors::BtnShadow);

@@ -93,10 +93,42 @@ private slots:
         QVERIFY(!QToolTip::isVisible());
     }
 
+    // Each key's hint: what it does and the key of the keyboard that does
+    // the same.
+    void hintsNameTheirKeys_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("hint");
+        // clang-format off
+        QTest::newRow("<") << "<" << "Usuń ostatni znak [Backspace]";
+        QTest::newRow("%") << "%" << "Procent [Page Up]";
+        QTest::newRow("+/-") << "+/-" << "Zmiana znaku [Page Down]";
+        QTest::newRow(">M") << ">M" << "Zapamiętaj [Home]";
+        QTest::newRow("M+") << "M+" << "Dodaj do wartości w pamięci [End]";
+        QTest::newRow("M>") << "M>" << "Wstaw z pamięci [Insert]";
+        QTest::newRow("=") << "=" << "Oblicz [Enter]";
+        QTest::newRow("off") << "off" << "Wyłącz maszynę [Escape]";
+        QTest::newRow("separator") << "," << "Separator dziesiętny";
+        QTest::newRow("o...") << "o..." << "O programie";
+        QTest::newRow("C") << "C" << "";
+        QTest::newRow("7") << "7" << "";
+        QTest::newRow("x") << "x" << "";
+        // clang-format on
+    }
+
+    void hintsNameTheirKeys()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, hint);
+        TFormFixture f;
+        QCOMPARE(f.Key(caption)->toolTip(), hint);
+    }
+
     void keysReachTheirHandlers_data()
     {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("display");
+        // clang-format off
         QTest::newRow("digits") << "7 8 9 4 5 6 1 2 3 0" << "7894561230";
         QTest::newRow("separator") << "1 , 5" << "1,5";
         QTest::newRow("sign change") << "5 +/-" << "-5";
@@ -109,6 +141,7 @@ private slots:
         QTest::newRow("percent") << "2 0 0 + 1 0 %" << "220";
         QTest::newRow("store and recall") << "5 >M C M>" << "5";
         QTest::newRow("add to memory") << "5 M+ M+ C M>" << "10";
+        // clang-format on
     }
 
     void keysReachTheirHandlers()
@@ -174,7 +207,8 @@ private slots:
     {
         TFormFixture f;
         f.ClickKeys(QStringLiteral("5 ÷ 0"));
-        QVERIFY2(QTest::qWaitFor([&] { return f.form1->ButtonResult->hasFocus(); }), "the first tab stop takes the focus");
+        QVERIFY2(QTest::qWaitFor([&] { return f.form1->ButtonResult->hasFocus(); }),
+                 "the first tab stop takes the focus");
         // The lock takes the focus, and with it the focus mark, from "=":
         // the only change it may make to the look.
         f.form1->ButtonResult->clearFocus();

@@ -40,8 +40,8 @@ private slots:
         QCOMPARE(f.form2->Label1->Caption(), QStringLiteral("Obliczak"));
         QCOMPARE(f.form2->Label16->Caption(), QStringLiteral("v.1.0 build 16"));
         // The caption column ends at x = 113, next to the values at 120.
-        for (ui::TLabel* caption : {f.form2->Label14, f.form2->Label2, f.form2->Label17, f.form2->Label7,
-                                    f.form2->Label9})
+        for (ui::TLabel* caption :
+             {f.form2->Label14, f.form2->Label2, f.form2->Label17, f.form2->Label7, f.form2->Label9})
             QVERIFY2(qAbs(caption->geometry().right() + 1 - 113) <= 1, qPrintable(caption->Caption()));
         QCOMPARE(f.form2->Button1->text(), QStringLiteral("OK"));
         // The place and date, centred under the fields as the button is.

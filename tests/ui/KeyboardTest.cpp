@@ -23,6 +23,7 @@ private slots:
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("display");
+        // clang-format off
         QTest::newRow("comma separator") << "," << "1,5" << "1,5";
         QTest::newRow("point does nothing with a comma") << "," << "1.5" << "15";
         QTest::newRow("point separator") << "." << "1.5" << "1.5";
@@ -31,6 +32,7 @@ private slots:
         QTest::newRow("slash divides") << "," << "7/2/" << "3,5";
         QTest::newRow("plus and minus") << "," << "9+4-" << "13";
         QTest::newRow("unmapped characters") << "," << "5x÷=%cC" << "5";
+        // clang-format on
     }
 
     void typedCharactersReachTheirKeys()
@@ -117,6 +119,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("height");
         const int alt = Qt::AltModifier;
+        // clang-format off
         QTest::newRow("French 1") << int(Qt::Key_Ampersand) << alt << 10 << "&" << 39;
         QTest::newRow("Czech 2 with Shift") << int(Qt::Key_2) << (alt | int(Qt::ShiftModifier)) << 11 << "2" << 118;
         QTest::newRow("US 3 with Shift") << int(Qt::Key_NumberSign) << (alt | int(Qt::ShiftModifier)) << 12 << "#"
@@ -124,6 +127,7 @@ private slots:
         QTest::newRow("Polish 4 with Ctrl") << int(Qt::Key_4) << (alt | int(Qt::ControlModifier)) << 13 << "4" << 200;
         QTest::newRow("keypad 1") << int(Qt::Key_1) << (alt | int(Qt::KeypadModifier)) << 87 << "1" << 118;
         QTest::newRow("5") << int(Qt::Key_5) << alt << 14 << "5" << 118;
+        // clang-format on
     }
 
     void heightKeysCountByPlaceOnEveryLayout()

@@ -52,9 +52,10 @@ private:
             QDir().mkpath(QStringLiteral("pictures"));
             drawn.save(QStringLiteral("pictures/") + pictureName);
         }
-        QVERIFY2(differing <= allowed, qPrintable(QStringLiteral("%1: %2 pixels differ from the picture, see pictures/%1")
-                                                      .arg(pictureName)
-                                                      .arg(differing)));
+        QVERIFY2(differing <= allowed,
+                 qPrintable(QStringLiteral("%1: %2 pixels differ from the picture, see pictures/%1")
+                                .arg(pictureName)
+                                .arg(differing)));
     }
 
 private slots:

@@ -13,9 +13,8 @@ class TReportRecorder {
 public:
     TReportRecorder()
     {
-        platform::SetReportPresenter([this](const QString& caption, const QString& text) {
-            reports.push_back(caption + u'|' + text);
-        });
+        platform::SetReportPresenter(
+            [this](const QString& caption, const QString& text) { reports.push_back(caption + u'|' + text); });
     }
     ~TReportRecorder() { platform::SetReportPresenter({}); }
 

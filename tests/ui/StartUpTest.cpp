@@ -21,8 +21,9 @@ private slots:
 
     void restoresTheStoredPlaceAndKeepsTheRestOfTheFile()
     {
-        const std::string before = "; mine\r\n[Other]\r\nKey = value\r\n\r\n  [ window ]\r\nleft = 0x40\r\n"
-                                   "Top=\"$20\"\r\n; below\r\nHeight = 138\r\n";
+        const std::string before =
+            "; mine\r\n[Other]\r\nKey = value\r\n\r\n  [ window ]\r\nleft = 0x40\r\n"
+            "Top=\"$20\"\r\n; below\r\nHeight = 138\r\n";
         TFormFixture f(U',', before);
         QCOMPARE(f.form1->frameGeometry(), QRect(64, 32, 127, 138));
         f.form1->move(150, 50);
@@ -70,7 +71,8 @@ private slots:
         TReportRecorder recorder;
         TFormFixture f;
         f.ClickKeys(QStringLiteral("5 0 ÷ 0 %"));
-        QCOMPARE(recorder.reports, std::vector<QString>{QStringLiteral("Rechnomat - Amperix|Floating point division by zero.")});
+        QCOMPARE(recorder.reports,
+                 std::vector<QString>{QStringLiteral("Rechnomat - Amperix|Floating point division by zero.")});
         QCOMPARE(f.Display(), QStringLiteral("0"));
         f.ClickKeys(QStringLiteral("2 ="));
         QCOMPARE(f.Display(), QStringLiteral("25"));

@@ -24,9 +24,9 @@ struct TTestClass {
 };
 
 constexpr TTestClass TestClasses[] = {
-    {"Form1", RunForm1Tests},         {"Form2", RunForm2Tests},         {"StartUp", RunStartUpTests},
-    {"Keyboard", RunKeyboardTests},   {"Clipboard", RunClipboardTests}, {"Scale", RunScaleTests},
-    {"WindowMenu", RunWindowMenuTests}, {"Pictures", RunPicturesTests}, {"Speech", RunSpeechTests},
+    {"Form1", RunForm1Tests},           {"Form2", RunForm2Tests},         {"StartUp", RunStartUpTests},
+    {"Keyboard", RunKeyboardTests},     {"Clipboard", RunClipboardTests}, {"Scale", RunScaleTests},
+    {"WindowMenu", RunWindowMenuTests}, {"Pictures", RunPicturesTests},   {"Speech", RunSpeechTests},
 };
 
 }  // namespace

@@ -24,10 +24,7 @@ private:
         qFatal("no caption bar");
     }
 
-    static ui::TPopupMenu& Menu(const TFormFixture& f)
-    {
-        return *CaptionBar(f).WindowMenu();
-    }
+    static ui::TPopupMenu& Menu(const TFormFixture& f) { return *CaptionBar(f).WindowMenu(); }
 
     static QAction* Item(const TFormFixture& f, const QString& caption)
     {
