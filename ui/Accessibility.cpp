@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QWidget>
 
+#include <optional>
+
 namespace rechnomat::ui {
 
 namespace {
@@ -60,6 +62,20 @@ TNotification& NotificationOf(QWidget& window)
     if (auto* statusBar = dynamic_cast<TStatusBar*>(existing))
         return statusBar->notification;
     return (new TStatusBar(&window))->notification;
+}
+
+std::optional<QAccessible::Role> AnnouncementRole(const QObject* object)
+{
+    if (dynamic_cast<const TNotification*>(object) != nullptr)
+        return QAccessible::Notification;
+    if (dynamic_cast<const TStatusBar*>(object) != nullptr)
+        return QAccessible::StatusBar;
+    return std::nullopt;
+}
+#else
+std::optional<QAccessible::Role> AnnouncementRole(const QObject*)
+{
+    return std::nullopt;
 }
 #endif
 
@@ -126,16 +142,14 @@ private:
 // constructed.
 class TAccessibleControl : public QAccessibleWidget {
 public:
+    using TRelations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
+
     explicit TAccessibleControl(QWidget* control) : QAccessibleWidget(control) {}
 
     QAccessible::Role role() const override
     {
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-        if (dynamic_cast<const TNotification*>(object()) != nullptr)
-            return QAccessible::Notification;
-        if (dynamic_cast<const TStatusBar*>(object()) != nullptr)
-            return QAccessible::StatusBar;
-#endif
+        if (const std::optional<QAccessible::Role> role = AnnouncementRole(object()))
+            return *role;
         if (SpokenTextOf(object()) != nullptr)
             return QAccessible::StaticText;
         if (qobject_cast<const QDialog*>(object()) != nullptr)
@@ -154,7 +168,7 @@ public:
     // A dialog's texts label the dialog, whose description reads them all
     // in order: screen readers then read that once, rather than picking out
     // the longer texts on their own.
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    TRelations relations(QAccessible::Relation match) const override
     {
         auto related = QAccessibleWidget::relations(match);
         QWidget* window = widget()->window();
@@ -164,10 +178,7 @@ public:
         return related;
     }
 
-    int childCount() const override
-    {
-        return static_cast<int>(Children().size());
-    }
+    int childCount() const override { return static_cast<int>(Children().size()); }
 
     QAccessibleInterface* child(int index) const override
     {
