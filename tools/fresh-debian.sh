@@ -30,6 +30,9 @@ command -v debootstrap >/dev/null || tools/install-deps.sh debootstrap
 
 mirror=http://deb.debian.org/debian
 root=$(mktemp -d "${TMPDIR:-/var/tmp}/rechnomat-$release.XXXXXX")
+# Open to every user, as a machine's root is: a test runs the program as
+# another user.
+chmod 755 "$root"
 mounted=""
 
 # Unmounts in reverse order; removes the root only once nothing is mounted
