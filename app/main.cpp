@@ -8,6 +8,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/SessionBus.h"
 #include "platform/SettingsLocation.h"
+#include "platform/WindowSystem.h"
 #include "ui/FailureReport.h"
 #include "ui/StartUp.h"
 
@@ -17,11 +18,7 @@ int main(int, char** argv)
 {
     ResetFloatEnvironment();
     const char32_t separator = platform::ReadLocaleSeparator();
-    // Wayland lets no window keep itself on top or choose its place, and
-    // both are the point of this program: it runs through XWayland unless
-    // the user chose a platform.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    platform::ChooseWindowSystem();
     platform::KeepSessionBusFromAutolaunching();
     std::jthread fontConfiguration = ui::PrepareApplication(QString::fromStdString(platform::ProgramFolder().string()));
 

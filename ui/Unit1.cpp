@@ -15,6 +15,7 @@
 #include "platform/ApplicationTitle.h"
 #include "platform/RoundRectRegion.h"
 #include "platform/WindowPosition.h"
+#include "platform/WindowSystem.h"
 #include "ui/CaptionBar.h"
 #include "ui/FailureReport.h"
 #include "ui/Label.h"
@@ -315,7 +316,10 @@ void TForm1::FormClose()
 {
     if (!IniFile)
         return;  // the close has already stored the place
-    IniFile->WriteIntegers("Window", {{"Left", x()}, {"Top", y()}, {"Height", height()}});
+    if (platform::WindowSystemPlacesWindows())
+        IniFile->WriteIntegers("Window", {{"Left", x()}, {"Top", y()}, {"Height", height()}});
+    else  // the compositor keeps the place to itself: the one stored by an X11 session stays
+        IniFile->WriteIntegers("Window", {{"Height", height()}});
     IniFile.reset();
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace rechnomat::platform {
+
+// Before the application object exists: X11 where an X display answers,
+// since only there the window keeps itself on top and in its place (on a
+// Wayland desktop through XWayland); else Wayland where a Wayland display
+// answers. A window system the user chose (QT_QPA_PLATFORM) is left as it
+// is.
+void ChooseWindowSystem();
+
+// For the one line of a start that fails: each display tried and why it
+// was of no use ("no X display is set (DISPLAY is empty); the Wayland
+// display \"wayland-0\" cannot be reached").
+std::string WindowSystemsTried();
+
+// Whether the program places its windows and keeps them on top itself.
+// Wayland leaves both to the compositor, which does not tell a window where
+// it is.
+bool WindowSystemPlacesWindows();
+
+}  // namespace rechnomat::platform
