@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/Descriptor.h"
+#include "platform/Xcb.h"
 
 namespace rechnomat::platform {
 
@@ -96,6 +97,20 @@ std::string WindowSystemsTried()
 bool WindowSystemPlacesWindows()
 {
     return !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+}
+
+bool DesktopComposites()
+{
+    if (!WindowSystemPlacesWindows())
+        return true;
+    xcb_connection_t* connection = ApplicationConnection();
+    if (connection == nullptr)
+        return false;
+    // A compositing manager owns this selection of the screen it manages;
+    // the program's windows are on the display's first screen.
+    const auto cookie = xcb_get_selection_owner(connection, InternAtom(connection, "_NET_WM_CM_S0"));
+    const TXcbOwned<xcb_get_selection_owner_reply_t> reply(xcb_get_selection_owner_reply(connection, cookie, nullptr));
+    return reply && reply->owner != XCB_NONE;
 }
 
 }  // namespace rechnomat::platform

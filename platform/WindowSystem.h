@@ -21,4 +21,10 @@ std::string WindowSystemsTried();
 // it is.
 bool WindowSystemPlacesWindows();
 
+// Whether the desktop composites windows, so that a translucent window
+// shows what lies behind it: always on Wayland, on X11 where a compositing
+// manager runs. Where none does, an X server draws transparent pixels
+// black.
+bool DesktopComposites();
+
 }  // namespace rechnomat::platform
