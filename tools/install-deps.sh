@@ -21,13 +21,14 @@ packages="g++ cmake ninja-build qt6-base-dev libfontconfig-dev libxcb1-dev qt6-w
 # accessibility bus and its Python bindings for reading the program as a
 # screen reader does, the screen reader Orca with its speech server), strace to stop the program at a system call, the
 # package's dependency finder (with file), Debian's package checker and
-# validators of desktop files, a headless Wayland compositor with XWayland;
+# validators of desktop files, a headless Wayland compositor with XWayland
+# and ImageMagick to read its screenshots;
 # for the start-up benchmark Xlib with SHAPE
 # and DAMAGE, and xcalc with the X fonts and bitmaps it shows on a desktop.
 test_packages="clang clang-format libclang-rt-dev libgtest-dev libbenchmark-dev python3 locales
                xvfb xauth xdotool x11-utils x11-xkb-utils x11-xserver-utils xclip openbox strace
                dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher dpkg-dev file lintian desktop-file-utils appstream
-               weston xwayland
+               weston xwayland imagemagick
                libx11-dev libxext-dev libxdamage-dev x11-apps xfonts-base xbitmaps"
 
 if [ "${1:-}" = --test ]; then
