@@ -1,5 +1,6 @@
 // Rechnomat: the program body.
 
+#include <memory>
 #include <thread>
 
 #include "engine/Arithmetic.h"
@@ -18,12 +19,13 @@ int main(int, char** argv)
 {
     ResetFloatEnvironment();
     const char32_t separator = platform::ReadLocaleSeparator();
-    platform::ChooseWindowSystem();
+    auto windowSystem = std::make_unique<platform::TWindowSystemChoice>();
     platform::KeepSessionBusFromAutolaunching();
     std::jthread fontConfiguration = ui::PrepareApplication(QString::fromStdString(platform::ProgramFolder().string()));
 
     int argumentCount = 1;  // the command line is not read
     platform::TApplication application(argumentCount, argv, ui::ReportUnhandledFailure);
+    windowSystem.reset();
     fontConfiguration.join();
     ui::SetUpApplication(application);
 

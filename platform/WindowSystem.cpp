@@ -25,15 +25,6 @@ QString WaylandDisplay()
     return qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
 }
 
-// One connection, made and closed: the toolkit connects again itself.
-bool XDisplayAnswers()
-{
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers;
-}
-
 // The compositor's socket, where the toolkit's Wayland library looks for it.
 bool WaylandDisplayAnswers()
 {
@@ -69,11 +60,12 @@ std::string ProblemOf(const QString& windowSystem)
 
 }  // namespace
 
-void ChooseWindowSystem()
+TWindowSystemChoice::TWindowSystemChoice()
 {
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         return;
-    if (XDisplayAnswers()) {
+    xConnection_ = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(xConnection_) == 0) {
         qputenv("QT_QPA_PLATFORM", "xcb");
         return;
     }
@@ -81,6 +73,12 @@ void ChooseWindowSystem()
     neitherAnswered = !waylandAnswers;
     // With neither, X11's failure ends the start, and its line names both.
     qputenv("QT_QPA_PLATFORM", waylandAnswers ? "wayland" : "xcb");
+}
+
+TWindowSystemChoice::~TWindowSystemChoice()
+{
+    if (xConnection_ != nullptr)
+        xcb_disconnect(xConnection_);
 }
 
 std::string WindowSystemsTried()

@@ -2,14 +2,27 @@
 
 #include <string>
 
+struct xcb_connection_t;
+
 namespace rechnomat::platform {
 
-// Before the application object exists: X11 where an X display answers,
+// Made before the application object: X11 where an X display answers,
 // since only there the window keeps itself on top and in its place (on a
 // Wayland desktop through XWayland); else Wayland where a Wayland display
 // answers. A window system the user chose (QT_QPA_PLATFORM) is left as it
-// is.
-void ChooseWindowSystem();
+// is. It keeps the connection that asked the X display until it goes: the
+// last connection's close would reset a bare X server just as the toolkit
+// connects, so let it go once the application object exists.
+class TWindowSystemChoice {
+public:
+    TWindowSystemChoice();
+    ~TWindowSystemChoice();
+    TWindowSystemChoice(const TWindowSystemChoice&) = delete;
+    TWindowSystemChoice& operator=(const TWindowSystemChoice&) = delete;
+
+private:
+    xcb_connection_t* xConnection_ = nullptr;
+};
 
 // For the one line of a start that fails: each display tried and why it
 // was of no use ("no X display is set (DISPLAY is empty); the Wayland
