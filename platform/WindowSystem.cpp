@@ -83,7 +83,9 @@ TWindowSystemChoice::~TWindowSystemChoice()
 
 std::string WindowSystemsTried()
 {
-    QStringList tried = qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("xcb")).split(u';', Qt::SkipEmptyParts);
+    QStringList tried = qEnvironmentVariable("QT_QPA_PLATFORM").split(u';', Qt::SkipEmptyParts);
+    if (tried.isEmpty())  // set but empty: the toolkit's own order
+        tried = QStringList({QStringLiteral("wayland"), QStringLiteral("xcb")});
     if (neitherAnswered)
         tried.append(QStringLiteral("wayland"));
     std::string problems;
@@ -105,7 +107,8 @@ bool DesktopComposites()
     if (connection == nullptr)
         return false;
     // A compositing manager owns this selection of the screen it manages;
-    // the program's windows are on the display's first screen.
+    // the program's windows are on the display's first screen (a display of
+    // several X screens is all but gone).
     const auto cookie = xcb_get_selection_owner(connection, InternAtom(connection, "_NET_WM_CM_S0"));
     const TXcbOwned<xcb_get_selection_owner_reply_t> reply(xcb_get_selection_owner_reply(connection, cookie, nullptr));
     return reply && reply->owner != XCB_NONE;
