@@ -16,4 +16,7 @@ set(CPACK_STRIP_FILES ON)
 # The shared libraries it links name their packages; the interface's faces
 # come with it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's Wayland plugin, which no library links: the window on a desktop
+# without an X server.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-wayland)
 include(CPack)

@@ -1,5 +1,6 @@
 // Rechnomat: the program body.
 
+#include <memory>
 #include <thread>
 
 #include "engine/Arithmetic.h"
@@ -8,6 +9,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/SessionBus.h"
 #include "platform/SettingsLocation.h"
+#include "platform/WindowSystem.h"
 #include "ui/FailureReport.h"
 #include "ui/StartUp.h"
 
@@ -17,16 +19,13 @@ int main(int, char** argv)
 {
     ResetFloatEnvironment();
     const char32_t separator = platform::ReadLocaleSeparator();
-    // Wayland lets no window keep itself on top or choose its place, and
-    // both are the point of this program: it runs through XWayland unless
-    // the user chose a platform.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    auto windowSystem = std::make_unique<platform::TWindowSystemChoice>();
     platform::KeepSessionBusFromAutolaunching();
     std::jthread fontConfiguration = ui::PrepareApplication(QString::fromStdString(platform::ProgramFolder().string()));
 
     int argumentCount = 1;  // the command line is not read
     platform::TApplication application(argumentCount, argv, ui::ReportUnhandledFailure);
+    windowSystem.reset();
     fontConfiguration.join();
     ui::SetUpApplication(application);
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/WindowSystem.h"
+
 namespace rechnomat::platform {
 
 namespace {
@@ -30,25 +32,6 @@ bool IsWindowSystemMessage(const QMessageLogContext& context)
     return context.category && std::strncmp(context.category, "qt.qpa.", 7) == 0;
 }
 
-std::string Environment(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
-// What stands between the program and a window, from the environment the
-// toolkit reads.
-std::string WindowSystemProblem()
-{
-    const std::string platform = Environment("QT_QPA_PLATFORM");
-    if (!platform.empty() && !platform.starts_with("xcb"))
-        return "the window system \"" + platform + "\" cannot be started";
-    const std::string display = Environment("DISPLAY");
-    if (display.empty())
-        return "no X display is set (DISPLAY is empty)";
-    return "the X display \"" + display + "\" cannot be reached";
-}
-
 void EndOnFatalMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type != QtFatalMsg && IsWindowSystemMessage(context)) {
@@ -59,7 +42,7 @@ void EndOnFatalMessage(QtMsgType type, const QMessageLogContext& context, const 
         forwardTo(type, context, message);
         return;
     }
-    std::fprintf(stderr, "Rechnomat: cannot open its window: %s.\n", WindowSystemProblem().c_str());
+    std::fprintf(stderr, "Rechnomat: cannot open its window: %s.\n", WindowSystemsTried().c_str());
     std::fflush(stderr);
     std::_Exit(1);  // the toolkit is half made: nothing may run its clean-up
 }

@@ -8,9 +8,10 @@ set -eu
 
 # Building and running: the compiler, CMake, Ninja, Qt 6 and the font
 # configuration library for the windows, the XCB headers for the bounded
-# clipboard read and the window manager's frame. The interface's faces come
-# with the program (data/fonts).
-packages="g++ cmake ninja-build qt6-base-dev libfontconfig-dev libxcb1-dev"
+# clipboard read and the window manager's frame, Qt's Wayland plugin for a
+# desktop without an X server. The interface's faces come with the program
+# (data/fonts).
+packages="g++ cmake ninja-build qt6-base-dev libfontconfig-dev libxcb1-dev qt6-wayland"
 
 # Testing: clang with its sanitizer and fuzzer runtimes for the sanitizer
 # build, clang-format for the layout check, GoogleTest, Google Benchmark, Python for the exact references,
@@ -20,11 +21,14 @@ packages="g++ cmake ninja-build qt6-base-dev libfontconfig-dev libxcb1-dev"
 # accessibility bus and its Python bindings for reading the program as a
 # screen reader does, the screen reader Orca with its speech server), strace to stop the program at a system call, the
 # package's dependency finder (with file), Debian's package checker and
-# validators of desktop files; for the start-up benchmark Xlib with SHAPE
+# validators of desktop files, a headless Wayland compositor with XWayland
+# and ImageMagick to read its screenshots;
+# for the start-up benchmark Xlib with SHAPE
 # and DAMAGE, and xcalc with the X fonts and bitmaps it shows on a desktop.
 test_packages="clang clang-format libclang-rt-dev libgtest-dev libbenchmark-dev python3 locales
                xvfb xauth xdotool x11-utils x11-xkb-utils x11-xserver-utils xclip openbox strace
                dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher dpkg-dev file lintian desktop-file-utils appstream
+               weston xwayland imagemagick
                libx11-dev libxext-dev libxdamage-dev x11-apps xfonts-base xbitmaps"
 
 if [ "${1:-}" = --test ]; then

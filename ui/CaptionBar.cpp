@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QWindow>
 
+#include "platform/WindowSystem.h"
 #include "ui/ClassicLook.h"
 #include "ui/KeyboardMove.h"
 #include "ui/PopupMenu.h"
@@ -23,9 +24,12 @@ TCaptionBar::TCaptionBar(QWidget* window, const QString& caption) : QWidget(wind
 {
     windowMenu_ = new TPopupMenu(this);
     windowMenu_->setAccessibleName(QStringLiteral("Menu okna"));
-    windowMenu_->AddItem(QStringLiteral("Przenieś"), {},
-                         [this] { TKeyboardMove::Start(*this->window(), mapTo(this->window(), rect().center())); });
-    windowMenu_->addSeparator();
+    // Where the compositor places the window, the program cannot move it.
+    if (platform::WindowSystemPlacesWindows()) {
+        windowMenu_->AddItem(QStringLiteral("Przenieś"), {},
+                             [this] { TKeyboardMove::Start(*this->window(), mapTo(this->window(), rect().center())); });
+        windowMenu_->addSeparator();
+    }
     windowMenu_->AddItem(QStringLiteral("Zamknij"), QKeySequence(Qt::ALT | Qt::Key_F4),
                          [this] { this->window()->close(); });
 }

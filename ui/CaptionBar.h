@@ -14,7 +14,8 @@ class TPopupMenu;
 // The small caption bar of a tool window, drawn by the window itself so
 // that its outer size is exact under any window manager: the caption, a
 // close box that closes the window, dragging that moves it, and the
-// window menu ("Przenieś", "Zamknij") on a right click. A screen reader
+// window menu ("Przenieś" where the program places its window, "Zamknij")
+// on a right click. A screen reader
 // reads the caption.
 class TCaptionBar : public QWidget, public TSpokenText {
 public:

@@ -15,6 +15,7 @@
 #include "platform/ApplicationTitle.h"
 #include "platform/RoundRectRegion.h"
 #include "platform/WindowPosition.h"
+#include "platform/WindowSystem.h"
 #include "ui/CaptionBar.h"
 #include "ui/FailureReport.h"
 #include "ui/Label.h"
@@ -171,6 +172,8 @@ TForm1::TForm1(platform::TSettingsLocation settings, char32_t decimalSeparator)
     // placed only later, it is taken for the inside's, and under a window
     // manager a drag lands the window astray.
     move(DefaultLeft, DefaultTop);
+    translucent_ = platform::DesktopComposites();
+    setAttribute(Qt::WA_TranslucentBackground, translucent_);
     // Every key of the window passes the window system's window first, once,
     // before the control with the focus.
     create();
@@ -315,7 +318,10 @@ void TForm1::FormClose()
 {
     if (!IniFile)
         return;  // the close has already stored the place
-    IniFile->WriteIntegers("Window", {{"Left", x()}, {"Top", y()}, {"Height", height()}});
+    if (platform::WindowSystemPlacesWindows())
+        IniFile->WriteIntegers("Window", {{"Left", x()}, {"Top", y()}, {"Height", height()}});
+    else  // the compositor keeps the place to itself: the one stored by an X11 session stays
+        IniFile->WriteIntegers("Window", {{"Height", height()}});
     IniFile.reset();
 }
 
@@ -337,9 +343,19 @@ void TForm1::SetOuterHeight(int height)
     ApplyShape();
 }
 
+// Some compositors draw the area outside an X shape black, so a translucent
+// window leaves its corners unpainted instead (paintEvent). Wayland takes
+// the mask for the clicks it lets through, not for what is drawn.
 void TForm1::ApplyShape()
 {
-    setMask(platform::CreateRoundRectRegion(width(), height(), 15, 15));
+    if (!translucent_ || !platform::WindowSystemPlacesWindows())
+        setMask(Outline());
+    update();
+}
+
+QRegion TForm1::Outline() const
+{
+    return platform::CreateRoundRectRegion(width(), height(), 15, 15);
 }
 
 void TForm1::resizeEvent(QResizeEvent*)
@@ -351,6 +367,8 @@ void TForm1::resizeEvent(QResizeEvent*)
 void TForm1::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (translucent_)
+        painter.setClipRegion(Outline());
     DrawButtonFace(painter, rect(), false);
 }
 

@@ -181,6 +181,8 @@ private:
     void CreateDisplayMenu();
     void UpdateDefaultFrames();
     void ApplyShape();
+    // The rounded outline of the window at its size.
+    QRegion Outline() const;
     void KeepOnSomeScreen();
     void ConfirmPlace();
     bool RouteKey(const QKeyEvent& event);
@@ -201,6 +203,9 @@ private:
     QWidget* client_ = nullptr;
     bool keypadLocked_ = false;
     bool placeConfirmed_ = false;
+    // Where the desktop composites, the corners outside the rounded outline
+    // are left unpainted rather than cut away.
+    bool translucent_ = false;
     // What the input being handled changed, while Spoken runs it.
     std::optional<TSpokenChanges> spokenChanges_;
     // The typed characters' key belongs to no window: it is never shown.

@@ -80,12 +80,13 @@ prefix="env LOCPATH=$folder/locales LC_ALL=dd_DD.UTF-8"
 start_and_close "a separator of two characters" "100 0"
 prefix=
 
-# No display: the program's own line, and no other, and exit status 1.
+# No display, X or Wayland: the program's own line, naming both, and no
+# other, and exit status 1.
 for display in "" ":4242"; do
-    DISPLAY=$display "$folder/rechnomat" >/dev/null 2>"$folder/errors"
+    DISPLAY=$display WAYLAND_DISPLAY=rechnomat-none "$folder/rechnomat" >/dev/null 2>"$folder/errors"
     status=$?
     [ "$status" -eq 1 ] || fail "DISPLAY=\"$display\": exit status $status"
-    { [ "$(wc -l <"$folder/errors")" -eq 1 ] && grep -q "^Rechnomat: cannot open its window: " "$folder/errors"; } ||
+    { [ "$(wc -l <"$folder/errors")" -eq 1 ] && grep -q "^Rechnomat: cannot open its window: .*X display.*; the Wayland display \"rechnomat-none\" cannot be reached\.$" "$folder/errors"; } ||
         fail "DISPLAY=\"$display\": not the one message: $(cat "$folder/errors")"
 done
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+struct xcb_connection_t;
+
+namespace rechnomat::platform {
+
+// Made before the application object: X11 where an X display answers,
+// since only there the window keeps itself on top and in its place (on a
+// Wayland desktop through XWayland); else Wayland where a Wayland display
+// answers. A window system the user chose (QT_QPA_PLATFORM) is left as it
+// is. It keeps the connection that asked the X display until it goes: the
+// last connection's close would reset a bare X server just as the toolkit
+// connects, so let it go once the application object exists.
+class TWindowSystemChoice {
+public:
+    TWindowSystemChoice();
+    ~TWindowSystemChoice();
+    TWindowSystemChoice(const TWindowSystemChoice&) = delete;
+    TWindowSystemChoice& operator=(const TWindowSystemChoice&) = delete;
+
+private:
+    xcb_connection_t* xConnection_ = nullptr;
+};
+
+// For the one line of a start that fails: each display tried and why it
+// was of no use ("no X display is set (DISPLAY is empty); the Wayland
+// display \"wayland-0\" cannot be reached").
+std::string WindowSystemsTried();
+
+// Whether the program places its windows and keeps them on top itself.
+// Wayland leaves both to the compositor, which does not tell a window where
+// it is.
+bool WindowSystemPlacesWindows();
+
+// Whether the desktop composites windows, so that a translucent window
+// shows what lies behind it: always on Wayland, on X11 where a compositing
+// manager runs. Where none does, an X server draws transparent pixels
+// black.
+bool DesktopComposites();
+
+}  // namespace rechnomat::platform

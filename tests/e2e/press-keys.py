@@ -1,0 +1,77 @@
+"""Clicks the running program's keys through the accessibility bus, as a
+screen reader's user can, where no keyboard or pointer reaches its window
+(a compositor without a seat), and reads its display.
+
+    press-keys.py STEP...
+
+A step is a key's accessible name without the keyboard equivalent that
+follows it ("Cyfra 7", "Oblicz", "Wyłącz maszynę"), pressed, or "=TEXT", which waits until the display reads TEXT. Fails when a
+key is missing or the display does not come to read the text.
+"""
+
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+TIMEOUT = 30
+
+
+def wait_for(condition):
+    """The condition's first true value, polled while the bus's events (the
+    names' changes among them) come in."""
+    deadline = time.monotonic() + TIMEOUT
+    context = GLib.MainContext.default()
+    while time.monotonic() < deadline:
+        while context.iteration(False):
+            pass
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.1)
+    return None
+
+
+def descendants(accessible):
+    for child in accessible:
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def main_window():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "rechnomat":
+            for window in app:
+                if window is not None and window.name == "Rechnomat - Amperix":
+                    return window
+    return None
+
+
+def display_reads(window, text):
+    return any(child.name == "Wyświetlacz: " + text for child in descendants(window))
+
+
+def main():
+    window = wait_for(main_window)
+    if window is None:
+        print("FAIL: no main window on the accessibility bus")
+        return 1
+    for step in sys.argv[1:]:
+        if step.startswith("="):
+            if not wait_for(lambda: display_reads(window, step[1:])):
+                print(f"FAIL: the display does not read {step[1:]!r}")
+                return 1
+            continue
+        keys = [key for key in descendants(window) if key.getRoleName() == "push button" and key.name.split(",")[0] == step]
+        if len(keys) != 1:
+            print(f"FAIL: {len(keys)} keys named {step!r}")
+            return 1
+        action = keys[0].queryAction()
+        action.doAction([action.getName(i) for i in range(action.nActions)].index("Press"))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

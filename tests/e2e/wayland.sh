@@ -1,0 +1,116 @@
+#!/bin/sh
+# The real program under a headless Wayland compositor of the test's own
+# (weston), not under an X server: with no X display it starts natively on
+# Wayland, takes its keys (clicked through the accessibility bus, since the
+# headless compositor has no seat) and shows the result, and at the close
+# stores its height and leaves the stored place as it was, since Wayland
+# does not tell a window where it is. With XWayland beside it, it runs on
+# X11 as before. Both ways the window's rounded corners show the
+# compositor's background (magenta here), neither black nor the window's
+# face.
+#   wayland.sh PROGRAM
+set -u
+program=$1
+. "$(dirname "$0")/lib.sh"
+
+start_accessibility_buses || { fail "no session bus"; exit 1; }
+unset DISPLAY
+export WAYLAND_DISPLAY=rechnomat-test
+press_keys() { /usr/bin/python3 "$(dirname "$0")/press-keys.py" "$@"; }
+
+printf '[shell]\nbackground-color=0xffff00ff\npanel-position=none\n' >"$folder/weston.ini"
+
+# Pictures of the screen need the pixman renderer and the debug protocol.
+start_weston() { # [--xwayland]
+    weston --backend=headless-backend.so --use-pixman --debug --config="$folder/weston.ini" \
+        --socket="$WAYLAND_DISPLAY" --width=400 --height=300 --idle-time=0 "$@" \
+        >"$folder/weston.log" 2>&1 &
+    compositor=$!
+    helpers="$helpers $compositor"
+    wait_for [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || fail "weston did not start: $(cat "$folder/weston.log")"
+}
+
+stop_weston() {
+    kill "$compositor"
+    wait "$compositor" 2>/dev/null
+}
+
+# Waits for the program's end; its exit status must be 0.
+expect_clean_end() { # what
+    if ! wait_for ended; then
+        fail "$1: the program did not end"
+        kill -9 "$pid"
+        pid=
+        return
+    fi
+    wait "$pid"
+    status=$?
+    pid=
+    [ "$status" -eq 0 ] || fail "$1: exit status $status"
+}
+
+# A picture of the screen with something on it besides the background, in
+# $shot, and the box around what is not background: width height x y.
+window_shot() {
+    rm -f "$folder"/wayland-screenshot-*.png
+    (cd "$folder" && timeout 10 weston-screenshooter) || return 1
+    shot=$(ls "$folder"/wayland-screenshot-*.png) || return 1
+    box=$(convert "$shot" -format '%@' info: 2>/dev/null | tr 'x+' '  ')
+    [ "${box%% *}" != 0 ]
+}
+
+pixel() { # x y
+    convert "$shot" -format "%[hex:p{$1,$2}]" info:
+}
+
+# The background, or the background in a shadow the compositor draws.
+magenta() { # x y
+    case $(pixel "$1" "$2") in
+    [0-9A-F][0-9A-F]00[0-9A-F][0-9A-F]) [ "$(pixel "$1" "$2" | cut -c1-2)" = "$(pixel "$1" "$2" | cut -c5-6)" ] ;;
+    *) false ;;
+    esac
+}
+
+# The window's corners (its outline leaves out the last column and row)
+# show the background, and its top edge is drawn.
+check_corners() { # what, the window's x y
+    for corner in "$2 $3" "$(($2 + 125)) $3" "$2 $(($3 + 116))" "$(($2 + 125)) $(($3 + 116))"; do
+        magenta $corner || fail "$1: the corner at $corner is $(pixel $corner)"
+    done
+    magenta $(($2 + 5)) "$3" && fail "$1: the window is missing at the top edge"
+}
+
+# Wayland only: started, 7 + 8 = 15 shown, closed by "off".
+start_weston
+printf '[Window]\r\nLeft=250\r\nTop=40\r\n' >"$ini"
+env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$folder/rechnomat" >/dev/null 2>"$folder/errors" &
+pid=$!
+if wait_for window_shot; then
+    set -- $box
+    [ "$1 $2" = "126 117" ] || fail "Wayland: the window shows as $box"
+    check_corners "Wayland" "$3" "$4"
+else
+    fail "Wayland: no picture with the window"
+fi
+press_keys "Cyfra 7" Dodawanie "Cyfra 8" Oblicz =15 "Wyłącz maszynę" || fail "Wayland: the keys and the display"
+expect_clean_end "Wayland"
+expect_file '[Window]\r\nLeft=250\r\nTop=40\r\nHeight=118\r\n'
+[ -s "$folder/errors" ] && fail "Wayland: messages on standard error: $(cat "$folder/errors")"
+stop_weston
+
+# XWayland beside it: the X display wins, where the window keeps itself on
+# top and in its place.
+start_weston --xwayland
+wait_for grep -q "xserver listening on display" "$folder/weston.log"
+DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$folder/weston.log")
+export DISPLAY
+start env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+wait_for window_shot || fail "XWayland: no picture with the window"
+check_corners "XWayland" $(geometry | cut -d' ' -f1-2)
+press_keys "Wyłącz maszynę" || fail "XWayland: no off key"
+expect_clean_end "XWayland"
+stop_weston
+
+[ "$failures" -eq 0 ] && echo "the program runs natively on Wayland and through XWayland, rounded, and keeps its place"
+# Any failure fails: an exit status holds a count only up to 255.
+[ "$failures" -eq 0 ] || exit 1
