@@ -5,8 +5,9 @@ screen reader's user can, where no keyboard or pointer reaches its window
     press-keys.py STEP...
 
 A step is a key's accessible name without the keyboard equivalent that
-follows it ("Cyfra 7", "Oblicz", "Wyłącz maszynę"), pressed, or "=TEXT", which waits until the display reads TEXT. Fails when a
-key is missing or the display does not come to read the text.
+follows it ("Cyfra 7", "Oblicz", "Wyłącz maszynę"), pressed, or "=TEXT", which
+waits until the display reads TEXT. Fails when a key is missing or the
+display does not come to read the text.
 """
 
 import sys
@@ -64,7 +65,8 @@ def main():
                 print(f"FAIL: the display does not read {step[1:]!r}")
                 return 1
             continue
-        keys = [key for key in descendants(window) if key.getRoleName() == "push button" and key.name.split(",")[0] == step]
+        keys = [key for key in descendants(window)
+                if key.getRole() == pyatspi.ROLE_PUSH_BUTTON and key.name.split(",")[0] == step]
         if len(keys) != 1:
             print(f"FAIL: {len(keys)} keys named {step!r}")
             return 1

@@ -129,7 +129,7 @@ def check_keys_and_rows(main):
         if len(readings) != 1:
             fail(f"the row {caption} reads as {readings}")
     for key in descendants(application()):
-        if key.getRoleName() == "push button":
+        if key.getRole() == pyatspi.ROLE_PUSH_BUTTON:
             top = top_of(key)
             if len(key.name) < 2 or not within(extents(key), extents(top)):
                 fail(f"a key named {key.name!r} at {extents(key)}, outside {top.name!r} or named as a character")
