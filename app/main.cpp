@@ -4,6 +4,7 @@
 
 #include "engine/Arithmetic.h"
 #include "platform/Application.h"
+#include "platform/DisplayScale.h"
 #include "platform/LocaleDecimalSeparator.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SessionBus.h"
@@ -22,6 +23,12 @@ int main(int, char** argv)
     // the user chose a platform.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+    // The toolkit's shared-memory images take their segments from the X
+    // server as file descriptors passed over the connection; under a flood
+    // of events that passing fails and takes the connection down. A window
+    // of 127 pixels gains nothing from them.
+    qputenv("QT_XCB_NO_MITSHM", "1");
+    platform::KeepScaleWithinScreens();
     platform::KeepSessionBusFromAutolaunching();
     std::jthread fontConfiguration = ui::PrepareApplication(QString::fromStdString(platform::ProgramFolder().string()));
 

@@ -36,6 +36,9 @@ public:
     static constexpr int DefaultHeight = 118;
     static constexpr int CaptionHeight = 16;
     static constexpr int FrameWidth = 3;
+    // The frame and the caption bar: a stored height keeps at least these,
+    // so that the window can still be taken by its caption and closed.
+    static constexpr int LowestHeight = 2 * FrameWidth + CaptionHeight;
     static constexpr int DefaultLeft = 100;
     static constexpr int DefaultTop = 0;
 
@@ -174,7 +177,7 @@ private:
     void CreateDisplayMenu();
     void UpdateDefaultFrames();
     void ApplyShape();
-    void KeepOnSomeScreen();
+    void PlaceAsStored(int left, int top, int height);
     void ConfirmPlace();
     bool RouteKey(const QKeyEvent& event);
     static int KeyCode(const QKeyEvent& event);
@@ -187,6 +190,9 @@ private:
     QWidget* client_ = nullptr;
     bool keypadLocked_ = false;
     bool placeConfirmed_ = false;
+    // The height the program gave the window; no other program sets it.
+    int outerHeight_ = DefaultHeight;
+    QMetaObject::Connection focusTracking_;
     // The typed characters' key belongs to no window: it is never shown.
     std::unique_ptr<TSpeedButton> hiddenKey_;
 };
