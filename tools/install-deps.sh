@@ -18,14 +18,15 @@ packages="g++ cmake ninja-build qt6-base-dev libfontconfig-dev libxcb1-dev"
 # end-to-end tests (keyboard layouts and their key maps, xclip as the other
 # program on the clipboard, a window manager, a message bus with the
 # accessibility bus and its Python bindings for reading the program as a
-# screen reader does), strace to stop the program at a system call, the
+# screen reader does, Xlib for Python for a program on the display that
+# means the calculator harm), strace to stop the program at a system call, the
 # package's dependency finder (with file), Debian's package checker and
 # validators of desktop files; for the start-up benchmark Xlib with SHAPE
 # and DAMAGE, and xcalc with the X fonts and bitmaps it shows on a desktop.
 test_packages="clang libclang-rt-dev libgtest-dev libbenchmark-dev python3 locales
                xvfb xauth xdotool x11-utils x11-xkb-utils x11-xserver-utils xclip openbox strace
                dbus-daemon at-spi2-core python3-pyatspi dpkg-dev file lintian desktop-file-utils appstream
-               libx11-dev libxext-dev libxdamage-dev x11-apps xfonts-base xbitmaps"
+               python3-xlib libx11-dev libxext-dev libxdamage-dev x11-apps xfonts-base xbitmaps"
 
 if [ "${1:-}" = --test ]; then
     shift
