@@ -34,11 +34,11 @@ def own_window():
                               event_mask=X.PropertyChangeMask)
 
 
-def wait_for(window, kind, deadline):
+def wait_for(kind, deadline, requestor=None):
     while time.monotonic() < deadline:
         while DISPLAY.pending_events():
             seen = DISPLAY.next_event()
-            if seen.type == kind and getattr(seen, "requestor", window) == window:
+            if seen.type == kind and (requestor is None or seen.requestor == requestor):
                 return seen
         time.sleep(0.005)
     return None
@@ -47,7 +47,7 @@ def wait_for(window, kind, deadline):
 def convert(window, target, prop):
     window.convert_selection(atom("CLIPBOARD"), target, prop, X.CurrentTime)
     DISPLAY.flush()
-    return wait_for(window, X.SelectionNotify, time.monotonic() + WAIT)
+    return wait_for(X.SelectionNotify, time.monotonic() + WAIT, window)
 
 
 def text_of(window, prop):
@@ -86,7 +86,7 @@ def forged_owner(wrong):
     window = own_window()
     window.set_selection_owner(atom("CLIPBOARD"), X.CurrentTime)
     DISPLAY.flush()
-    request = wait_for(window, X.SelectionRequest, time.monotonic() + 30)
+    request = wait_for(X.SelectionRequest, time.monotonic() + 30)
     if request is None:
         return
     fields = {"selection": request.selection, "target": request.target, "property": request.property}

@@ -76,6 +76,10 @@ for size in "32767 32767" "1 1" "127 30000"; do
     client configure "$window" $size
     answers "after a made-up size of $size"
 done
+close_and_expect '[Window]\r\nLeft=100\r\nTop=0\r\nHeight=118\r\n'
+
+start
+window=$(main_window)
 # A flood of made-up keys; the program maps no shared memory from the X
 # server, which failed under such floods. The keys can leave the error
 # report of a key that needs a number on the error text open.
