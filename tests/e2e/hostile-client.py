@@ -10,7 +10,7 @@ something to check.
                                 with a notice wrong in one field (selection,
                                 target or property) for 2 seconds
   frame-extents WINDOW VALUE    writes _NET_FRAME_EXTENTS on a window
-  configure WINDOW W H          sends it a made-up ConfigureNotify
+  configure WINDOW W H [X Y]    sends it a made-up ConfigureNotify
   keys WINDOW COUNT SEED        sends it COUNT made-up random key presses
 """
 import random
@@ -104,9 +104,9 @@ def frame_extents(window, value):
     DISPLAY.flush()
 
 
-def configure(window, width, height):
+def configure(window, width, height, x=0, y=0):
     target = DISPLAY.create_resource_object("window", window)
-    made_up = event.ConfigureNotify(window=target, event=target, above_sibling=X.NONE, x=0, y=0,
+    made_up = event.ConfigureNotify(window=target, event=target, above_sibling=X.NONE, x=x, y=y,
                                     width=width, height=height, border_width=0, override=False)
     target.send_event(made_up, event_mask=X.StructureNotifyMask)
     DISPLAY.flush()
@@ -141,7 +141,7 @@ def main(action, *arguments):
     elif action == "frame-extents":
         frame_extents(int(arguments[0], 0), int(arguments[1], 0))
     elif action == "configure":
-        configure(int(arguments[0], 0), int(arguments[1]), int(arguments[2]))
+        configure(int(arguments[0], 0), *(int(number) for number in arguments[1:]))
     elif action == "keys":
         keys(int(arguments[0], 0), int(arguments[1]), int(arguments[2]))
     else:

@@ -69,9 +69,9 @@ for wrong in selection target property; do
     expect_display '7' "a paste answered with the wrong $wrong"
 done
 
-# Made-up sizes are not taken on, nor stored.
+# Made-up sizes and places are not taken on, nor stored.
 window=$(main_window)
-for size in "32767 32767" "1 1" "127 30000"; do
+for size in "32767 32767" "1 1" "127 30000" "127 118 30000 -30000"; do
     # shellcheck disable=SC2086
     client configure "$window" $size
     answers "after a made-up size of $size"
