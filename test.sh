@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds Rechnomat and runs all of its tests, with every warning an error:
 # first, built by clang under AddressSanitizer and UndefinedBehaviorSanitizer
-# (build-sanitize/), the tests of the engine and the settings-file functions
-# and a short run of each fuzz target; then everything in the ordinary build
+# (build-sanitize/), the tests of the engine and the settings-file functions,
+# the window and end-to-end tests of the program and a short run of each
+# fuzz target; then everything in the ordinary build
 # (build/). The builds are the presets of CMakePresets.json. Installs
 # missing Debian packages first.
 set -eu

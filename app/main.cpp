@@ -5,6 +5,7 @@
 
 #include "engine/Arithmetic.h"
 #include "platform/Application.h"
+#include "platform/DisplayScale.h"
 #include "platform/LocaleDecimalSeparator.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SessionBus.h"
@@ -20,6 +21,12 @@ int main(int, char** argv)
     ResetFloatEnvironment();
     const char32_t separator = platform::ReadLocaleSeparator();
     auto windowSystem = std::make_unique<platform::TWindowSystemChoice>();
+    // The toolkit's shared-memory images take their segments from the X
+    // server as file descriptors passed over the connection; under a flood
+    // of events that passing fails and takes the connection down. A window
+    // of 127 pixels gains nothing from them.
+    qputenv("QT_XCB_NO_MITSHM", "1");
+    platform::KeepScaleWithinScreens();
     platform::KeepSessionBusFromAutolaunching();
     std::jthread fontConfiguration = ui::PrepareApplication(QString::fromStdString(platform::ProgramFolder().string()));
 

@@ -24,8 +24,11 @@ bool IsDigit(char32_t c)
     return c >= U'0' && c <= U'9';
 }
 
+// A byte-order mark some programs put before a text is no part of it.
 std::u32string_view Trimmed(std::u32string_view text)
 {
+    if (!text.empty() && text.front() == U'\uFEFF')
+        text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back()))
@@ -34,13 +37,14 @@ std::u32string_view Trimmed(std::u32string_view text)
 }
 
 // A group space is dropped only between two digits, so "1 234" joins but
-// "1  234", "1 ,5" and "- 5" keep their spaces and stay no number.
-std::u32string WithoutGroupSpaces(std::u32string_view text)
+// "1  234", "1 ,5" and "- 5" keep their spaces and stay no number. A
+// separator that is itself one of these spaces is kept wherever it is.
+std::u32string WithoutGroupSpaces(std::u32string_view text, char32_t separator)
 {
     std::u32string joined;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const bool betweenDigits = i > 0 && i + 1 < text.size() && IsDigit(text[i - 1]) && IsDigit(text[i + 1]);
-        if (!(IsGroupSpace(text[i]) && betweenDigits))
+        if (!(IsGroupSpace(text[i]) && text[i] != separator && betweenDigits))
             joined += text[i];
     }
     return joined;
@@ -54,7 +58,7 @@ std::optional<long double> PastedNumber(std::u32string_view text, char32_t separ
     if (text.size() > MaxPastedLength || text.find(U'\0') != std::u32string_view::npos)
         return std::nullopt;
     try {
-        return TextToValue(WithoutGroupSpaces(Trimmed(text)), separator);
+        return TextToValue(WithoutGroupSpaces(Trimmed(text), separator), separator);
     } catch (const EConvertError&) {
         return std::nullopt;
     }

@@ -6,6 +6,7 @@ TApplication::TApplication(int& argc, char** argv, TFailureReport reportFailure)
     : TStartFailureReport(), QApplication(argc, argv), reportFailure_(std::move(reportFailure))
 {
     Dismiss();
+    installNativeEventFilter(&madeUpSizes_);
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 
+#include "platform/MadeUpSizes.h"
 #include "platform/StartFailure.h"
 
 namespace rechnomat::platform {
@@ -13,7 +14,7 @@ namespace rechnomat::platform {
 // program anyway goes to `reportFailure`, and the program goes on. A
 // display that cannot be reached while it is made ends the program with a
 // message (the report is a base so that it is in place before the toolkit
-// starts).
+// starts). A size another program makes up for a window is not taken on.
 class TApplication : private TStartFailureReport, public QApplication {
 public:
     using TFailureReport = std::function<void(const std::exception& failure)>;
@@ -24,6 +25,7 @@ public:
 
 private:
     TFailureReport reportFailure_;
+    TMadeUpSizeFilter madeUpSizes_;
 };
 
 }  // namespace rechnomat::platform

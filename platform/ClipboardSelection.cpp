@@ -16,21 +16,30 @@ struct TDisconnect {
     void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
 };
 
-// Where the owner put its answer for `requestor`: XCB_ATOM_NONE when it
-// refused, or did not answer before the deadline.
-xcb_atom_t WaitForAnswer(xcb_connection_t* connection, xcb_window_t requestor, Clock::time_point deadline)
+// The request this read made, which only an answer naming all of it answers.
+struct TRequest {
+    xcb_window_t requestor;
+    xcb_atom_t selection, target, property;
+};
+
+// Whether the owner put the text where it was asked to: false when it
+// refused, or did not answer before the deadline. A notice for another
+// request (any client can send one) is passed over.
+bool WaitForAnswer(xcb_connection_t* connection, const TRequest& request, Clock::time_point deadline)
 {
     pollfd socket{xcb_get_file_descriptor(connection), POLLIN, 0};
     for (;;) {
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
             const TXcbOwned<xcb_generic_event_t> owned(event);
             const auto* answer = reinterpret_cast<const xcb_selection_notify_event_t*>(event);
-            if ((event->response_type & 0x7F) == XCB_SELECTION_NOTIFY && answer->requestor == requestor)
-                return answer->property;
+            if ((event->response_type & 0x7F) == XCB_SELECTION_NOTIFY && answer->requestor == request.requestor &&
+                answer->selection == request.selection && answer->target == request.target &&
+                (answer->property == request.property || answer->property == XCB_ATOM_NONE))
+                return answer->property == request.property;
         }
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0 || xcb_connection_has_error(connection))
-            return XCB_ATOM_NONE;
+            return false;
         poll(&socket, 1, static_cast<int>(left));
     }
 }
@@ -59,18 +68,17 @@ std::string ReadClipboardSelection(std::chrono::milliseconds bound, std::size_t 
     xcb_connection_t* connection = owned.get();
     if (xcb_connection_has_error(connection))
         return {};
-    const xcb_atom_t clipboard = InternAtom(connection, "CLIPBOARD");
-    const xcb_atom_t property = InternAtom(connection, "RECHNOMAT_PASTE");
     // A window of its own to receive the text; it goes with the connection.
-    const xcb_window_t window = xcb_generate_id(connection);
-    xcb_create_window(connection, 0, window, RootWindow(connection), 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
-                      XCB_COPY_FROM_PARENT, 0, nullptr);
-    xcb_convert_selection(connection, window, clipboard, InternAtom(connection, "UTF8_STRING"), property,
+    const TRequest request{xcb_generate_id(connection), InternAtom(connection, "CLIPBOARD"),
+                           InternAtom(connection, "UTF8_STRING"), InternAtom(connection, "RECHNOMAT_PASTE")};
+    xcb_create_window(connection, 0, request.requestor, RootWindow(connection), 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_convert_selection(connection, request.requestor, request.selection, request.target, request.property,
                           XCB_CURRENT_TIME);
     xcb_flush(connection);
-    if (WaitForAnswer(connection, window, deadline) != property)
+    if (!WaitForAnswer(connection, request, deadline))
         return {};
-    return TakeProperty(connection, window, property, limit);
+    return TakeProperty(connection, request.requestor, request.property, limit);
 }
 
 }  // namespace rechnomat::platform

@@ -1,5 +1,6 @@
 #include "platform/FrameMargins.h"
 
+#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -64,11 +65,21 @@ QMargins ExpectedFrameMargins(QWindow& window)
         const auto reply = Property(connection, id, extents, XCB_ATOM_CARDINAL, 4);
         if (reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) == 16) {
             const auto* sides = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-            return QMargins(static_cast<int>(sides[0]), static_cast<int>(sides[2]), static_cast<int>(sides[1]),
-                            static_cast<int>(sides[3]));
+            return PlausibleFrameMargins(QMargins(static_cast<int>(sides[0]), static_cast<int>(sides[2]),
+                                                  static_cast<int>(sides[1]), static_cast<int>(sides[3])),
+                                         window.screen()->geometry().size());
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     } while (std::chrono::steady_clock::now() < deadline);
+    return {};
+}
+
+QMargins PlausibleFrameMargins(const QMargins& margins, const QSize& screen)
+{
+    const auto across = [&](int side) { return side >= 0 && side <= screen.width() / 4; };
+    const auto down = [&](int side) { return side >= 0 && side <= screen.height() / 4; };
+    if (across(margins.left()) && across(margins.right()) && down(margins.top()) && down(margins.bottom()))
+        return margins;
     return {};
 }
 

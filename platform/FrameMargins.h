@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QSize>
 
 class QWindow;
 
@@ -11,5 +12,11 @@ namespace rechnomat::platform {
 // without a visible jump. Zero where no window manager frames windows or
 // the one running cannot tell in advance (the wait for its answer is short).
 QMargins ExpectedFrameMargins(QWindow& window);
+
+// The margins when a frame can have them on a screen of this size: none
+// negative, none wider than a quarter of the screen. Any other margins (a
+// broken window manager's, or another program's written on the window) are
+// unknown: none.
+QMargins PlausibleFrameMargins(const QMargins& margins, const QSize& screen);
 
 }  // namespace rechnomat::platform

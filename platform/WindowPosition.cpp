@@ -2,6 +2,9 @@
 
 #include <QWindow>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Xcb.h"
 
 namespace rechnomat::platform {
@@ -19,6 +22,22 @@ std::optional<QPoint> WindowSystemPosition(QWindow& window)
         return std::nullopt;
     // In the toolkit's device-independent pixels.
     return QPoint(reply->dst_x, reply->dst_y) / window.devicePixelRatio();
+}
+
+bool PlaceWindow(QWindow& window, const QPoint& place)
+{
+    xcb_connection_t* connection = ApplicationConnection();
+    if (connection == nullptr)
+        return false;
+    // X places windows with 16-bit coordinates.
+    const auto coordinate = [&](int value) {
+        return static_cast<uint32_t>(std::lround(std::clamp(value * window.devicePixelRatio(), -32768.0, 32767.0)));
+    };
+    const uint32_t corner[] = {coordinate(place.x()), coordinate(place.y())};
+    xcb_configure_window(connection, static_cast<xcb_window_t>(window.winId()),
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, corner);
+    xcb_flush(connection);
+    return true;
 }
 
 }  // namespace rechnomat::platform

@@ -14,4 +14,10 @@ namespace rechnomat::platform {
 // Nothing where the program does not run on X11.
 std::optional<QPoint> WindowSystemPosition(QWindow& window);
 
+// Puts the window's outer top-left corner at `place`, asking the window
+// system directly (a window manager puts its frame's corner there), so that
+// the toolkit's record of the frame, which other programs can spoil, plays
+// no part. False where the program does not run on X11.
+bool PlaceWindow(QWindow& window, const QPoint& place);
+
 }  // namespace rechnomat::platform

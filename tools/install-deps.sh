@@ -14,21 +14,23 @@ set -eu
 packages="g++ cmake ninja-build qt6-base-dev libfontconfig-dev libxcb1-dev qt6-wayland"
 
 # Testing: clang with its sanitizer and fuzzer runtimes for the sanitizer
-# build, clang-format for the layout check, GoogleTest, Google Benchmark, Python for the exact references,
-# locales for the separator tests, an X server and X tools for the
-# end-to-end tests (keyboard layouts and their key maps, xclip as the other
-# program on the clipboard, a window manager, a message bus with the
-# accessibility bus and its Python bindings for reading the program as a
-# screen reader does, the screen reader Orca with its speech server), strace to stop the program at a system call, the
-# package's dependency finder (with file), Debian's package checker and
+# build, clang-format for the layout check, GoogleTest, Google Benchmark,
+# Python for the exact references, locales for the separator tests, an X
+# server and X tools for the end-to-end tests (keyboard layouts and their
+# key maps, xclip as the other program on the clipboard, a window manager,
+# a message bus with the accessibility bus and its Python bindings for
+# reading the program as a screen reader does, the screen reader Orca with
+# its speech server, Xlib for Python for a program on the display that
+# means the calculator harm), strace to stop the program at a system call,
+# the package's dependency finder (with file), Debian's package checker and
 # validators of desktop files, a headless Wayland compositor with XWayland
-# and ImageMagick to read its screenshots;
-# for the start-up benchmark Xlib with SHAPE
-# and DAMAGE, and xcalc with the X fonts and bitmaps it shows on a desktop.
+# and ImageMagick to read its screenshots; for the start-up benchmark Xlib
+# with SHAPE and DAMAGE, and xcalc with the X fonts and bitmaps it shows on
+# a desktop.
 test_packages="clang clang-format libclang-rt-dev libgtest-dev libbenchmark-dev python3 locales
                xvfb xauth xdotool x11-utils x11-xkb-utils x11-xserver-utils xclip openbox strace
                dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher dpkg-dev file lintian desktop-file-utils appstream
-               weston xwayland imagemagick
+               weston xwayland imagemagick python3-xlib
                libx11-dev libxext-dev libxdamage-dev x11-apps xfonts-base xbitmaps"
 
 if [ "${1:-}" = --test ]; then

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "ui/WindowPlace.h"
+
 namespace rechnomat::ui {
 
 namespace {
@@ -20,13 +22,13 @@ void TKeyboardMove::Start(QWidget& window, const QPoint& grip)
 }
 
 TKeyboardMove::TKeyboardMove(QWidget& window, const QPoint& grip)
-    : QObject(&window), window_(window), grip_(grip), startPlace_(window.pos())
+    : QObject(&window), window_(window), grip_(grip), startPlace_(OuterPlace(window)), place_(startPlace_)
 {
     // The last filter installed sees the window's events first.
     window_.windowHandle()->installEventFilter(this);
     window_.grabMouse(Qt::SizeAllCursor);
     window_.grabKeyboard();
-    QCursor::setPos(window_.mapToGlobal(grip_));
+    QCursor::setPos(place_ + grip_);
 }
 
 bool TKeyboardMove::eventFilter(QObject*, QEvent* event)
@@ -34,7 +36,7 @@ bool TKeyboardMove::eventFilter(QObject*, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress: MoveWithKey(static_cast<const QKeyEvent&>(*event)); return true;
     case QEvent::MouseMove:
-        window_.move(static_cast<const QMouseEvent*>(event)->globalPosition().toPoint() - grip_);
+        MoveTo(static_cast<const QMouseEvent*>(event)->globalPosition().toPoint() - grip_);
         return true;
     case QEvent::MouseButtonPress: Finish(true); return true;
     case QEvent::KeyRelease:
@@ -59,8 +61,15 @@ void TKeyboardMove::MoveWithKey(const QKeyEvent& event)
     case Qt::Key_Escape: Finish(false); return;
     default: return;
     }
-    window_.move(window_.pos() + by);
-    QCursor::setPos(window_.mapToGlobal(grip_));
+    MoveTo(place_ + by);
+    QCursor::setPos(place_ + grip_);
+}
+
+// The place is the one asked for: the window system's answer comes later.
+void TKeyboardMove::MoveTo(const QPoint& place)
+{
+    place_ = place;
+    MoveOuter(window_, place_);
 }
 
 void TKeyboardMove::Finish(bool keepPlace)
@@ -69,7 +78,7 @@ void TKeyboardMove::Finish(bool keepPlace)
     window_.releaseMouse();
     window_.releaseKeyboard();
     if (!keepPlace)
-        window_.move(startPlace_);
+        MoveOuter(window_, startPlace_);
     deleteLater();
 }
 

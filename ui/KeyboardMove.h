@@ -24,11 +24,13 @@ private:
     TKeyboardMove(QWidget& window, const QPoint& grip);
 
     void MoveWithKey(const QKeyEvent& event);
+    void MoveTo(const QPoint& place);
     void Finish(bool keepPlace);
 
     QWidget& window_;
     QPoint grip_;
     QPoint startPlace_;
+    QPoint place_;
 };
 
 }  // namespace rechnomat::ui

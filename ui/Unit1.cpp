@@ -24,6 +24,8 @@
 #include "ui/PopupMenu.h"
 #include "ui/PushButton.h"
 #include "ui/SpeedButton.h"
+#include "ui/Unit2.h"
+#include "ui/WindowPlace.h"
 
 namespace rechnomat::ui {
 
@@ -150,6 +152,16 @@ QString FromUtf16(const char16_t* text)
     return QString::fromUtf16(text);
 }
 
+// Whether a window of this size at this place shows on the screen, at least
+// in part. Stored places can be anything an int holds, so the sums are taken
+// in a wider type.
+bool ShowsOn(const QScreen& screen, long long left, long long top, const QSize& size)
+{
+    const QRect area = screen.geometry();
+    return left < area.x() + static_cast<long long>(area.width()) && left + size.width() > area.x() &&
+           top < area.y() + static_cast<long long>(area.height()) && top + size.height() > area.y();
+}
+
 }  // namespace
 
 TForm1::TForm1(platform::TSettingsLocation settings, char32_t decimalSeparator)
@@ -166,7 +178,7 @@ TForm1::TForm1(platform::TSettingsLocation settings, char32_t decimalSeparator)
     client_->setPalette(face);
     CreateControls();
     Bell = [] { QApplication::beep(); };
-    connect(qApp, &QApplication::focusChanged, this, [this] { UpdateDefaultFrames(); });
+    focusTracking_ = connect(qApp, &QApplication::focusChanged, this, [this] { UpdateDefaultFrames(); });
     // Placed before the window system's window exists, so that every place
     // given to it is that of its outer edge, as the settings file keeps it;
     // placed only later, it is taken for the inside's, and under a window
@@ -183,7 +195,12 @@ TForm1::TForm1(platform::TSettingsLocation settings, char32_t decimalSeparator)
     Timer1->start(1000);
 }
 
-TForm1::~TForm1() = default;
+// The focus moves while the base class takes the controls down, after this
+// window has ceased to be one.
+TForm1::~TForm1()
+{
+    disconnect(focusTracking_);
+}
 
 void TForm1::CreateControls()
 {
@@ -284,21 +301,29 @@ void TForm1::FormCreate()
     ApplyShape();
     calculator_.ButtonCClick();
     IniFile = std::make_unique<platform::TIniFile>(settings_);
-    move(IniFile->ReadInteger("Window", "Left", DefaultLeft), y());
-    move(x(), IniFile->ReadInteger("Window", "Top", DefaultTop));
-    SetOuterHeight(IniFile->ReadInteger("Window", "Height", DefaultHeight));
-    KeepOnSomeScreen();
+    PlaceAsStored(IniFile->ReadInteger("Window", "Left", DefaultLeft),
+                  IniFile->ReadInteger("Window", "Top", DefaultTop),
+                  IniFile->ReadInteger("Window", "Height", DefaultHeight));
 }
 
-// A place on a screen since removed would leave the calculator out of
-// reach; a place partly on a screen stays as it is.
-void TForm1::KeepOnSomeScreen()
+// A place on no screen (one since removed, or any value the file holds)
+// would leave the calculator out of reach: it starts at the default place
+// then; a place partly on a screen is kept. The height keeps the frame and
+// the caption bar, and is no taller than the screen.
+void TForm1::PlaceAsStored(int left, int top, int height)
 {
+    const int asked = std::clamp(height, LowestHeight, QWIDGETSIZE_MAX);
     for (const QScreen* screen : QGuiApplication::screens()) {
-        if (screen->geometry().intersects(frameGeometry()))
+        const int fitted = std::min(asked, std::max(screen->geometry().height(), LowestHeight));
+        if (ShowsOn(*screen, left, top, {OuterWidth, fitted})) {
+            move(left, top);
+            SetOuterHeight(fitted);
             return;
+        }
     }
+    const QScreen* screen = QGuiApplication::primaryScreen();
     move(DefaultLeft, DefaultTop);
+    SetOuterHeight(screen == nullptr ? asked : std::min(asked, std::max(screen->geometry().height(), LowestHeight)));
 }
 
 // A window manager that frames the window can leave the toolkit's record of
@@ -318,10 +343,12 @@ void TForm1::FormClose()
 {
     if (!IniFile)
         return;  // the close has already stored the place
-    if (platform::WindowSystemPlacesWindows())
-        IniFile->WriteIntegers("Window", {{"Left", x()}, {"Top", y()}, {"Height", height()}});
-    else  // the compositor keeps the place to itself: the one stored by an X11 session stays
-        IniFile->WriteIntegers("Window", {{"Height", height()}});
+    if (platform::WindowSystemPlacesWindows()) {
+        const QPoint place = OuterPlace(*this);
+        IniFile->WriteIntegers("Window", {{"Left", place.x()}, {"Top", place.y()}, {"Height", outerHeight_}});
+    } else {  // the compositor keeps the place to itself: the one stored by an X11 session stays
+        IniFile->WriteIntegers("Window", {{"Height", outerHeight_}});
+    }
     IniFile.reset();
 }
 
@@ -339,7 +366,8 @@ void TForm1::closeEvent(QCloseEvent* event)
 // whatever height the window has.
 void TForm1::SetOuterHeight(int height)
 {
-    setFixedSize(OuterWidth, std::clamp(height, 1, QWIDGETSIZE_MAX));
+    outerHeight_ = std::clamp(height, 1, QWIDGETSIZE_MAX);
+    setFixedSize(OuterWidth, outerHeight_);
     ApplyShape();
 }
 
@@ -358,8 +386,15 @@ QRegion TForm1::Outline() const
     return platform::CreateRoundRectRegion(width(), height(), 15, 15);
 }
 
+// Any program can tell the toolkit of a new size with a made-up event; a
+// size the window did not ask for is given back at once, before anything is
+// drawn at it.
 void TForm1::resizeEvent(QResizeEvent*)
 {
+    if (size() != QSize(OuterWidth, outerHeight_)) {
+        resize(OuterWidth, outerHeight_);
+        return;
+    }
     client_->setGeometry(FrameWidth, FrameWidth + CaptionHeight, width() - 2 * FrameWidth,
                          height() - 2 * FrameWidth - CaptionHeight);
 }

@@ -40,6 +40,9 @@ public:
     static constexpr int DefaultHeight = 118;
     static constexpr int CaptionHeight = 16;
     static constexpr int FrameWidth = 3;
+    // The frame and the caption bar: a stored height keeps at least these,
+    // so that the window can still be taken by its caption and closed.
+    static constexpr int LowestHeight = 2 * FrameWidth + CaptionHeight;
     static constexpr int DefaultLeft = 100;
     static constexpr int DefaultTop = 0;
 
@@ -183,7 +186,7 @@ private:
     void ApplyShape();
     // The rounded outline of the window at its size.
     QRegion Outline() const;
-    void KeepOnSomeScreen();
+    void PlaceAsStored(int left, int top, int height);
     void ConfirmPlace();
     bool RouteKey(const QKeyEvent& event);
     // A command of the key table (ui/KeyMap.h): the handler it calls with
@@ -208,6 +211,9 @@ private:
     bool translucent_ = false;
     // What the input being handled changed, while Spoken runs it.
     std::optional<TSpokenChanges> spokenChanges_;
+    // The height the program gave the window; no other program sets it.
+    int outerHeight_ = DefaultHeight;
+    QMetaObject::Connection focusTracking_;
     // The typed characters' key belongs to no window: it is never shown.
     std::unique_ptr<TSpeedButton> hiddenKey_;
 };

@@ -111,9 +111,10 @@ void TForm2::showEvent(QShowEvent* event)
 {
     if (!placed_) {
         placed_ = true;
-        const QMargins frame = windowHandle()->frameMargins() + platform::ExpectedFrameMargins(*windowHandle());
-        const QSize outer = size().grownBy(frame);
         const QRect screen = parentWidget()->screen()->geometry();
+        const QMargins frame = platform::PlausibleFrameMargins(windowHandle()->frameMargins(), screen.size()) +
+                               platform::ExpectedFrameMargins(*windowHandle());
+        const QSize outer = size().grownBy(frame);
         const QPoint outerPlace(screen.left() + std::max((screen.width() - outer.width()) / 2, 0),
                                 screen.top() + std::max((screen.height() - outer.height()) / 2, 0));
         setGeometry(QRect(outerPlace + QPoint(frame.left(), frame.top()), size()));

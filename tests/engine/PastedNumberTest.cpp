@@ -48,6 +48,10 @@ const PasteCase Numbers[] = {
     {"SpreadsheetCell", "1 234,5\n", U',', "1234.5"},
     {"LoneSeparator", ",", U',', "0"},
     {"AtTheTopOfTheRange", "1,18973149535723E4932", U',', "1.18973149535723E4932"},
+    {"AfterAByteOrderMark", "\uFEFF12,5", U',', "12.5"},
+    {"SpaceSeparator", "12 5", U' ', "12.5"},
+    {"NoBreakSpaceSeparator", "12\u00A05", U'\u00A0', "12.5"},
+    {"NarrowNoBreakSpaceSeparatorGroupedBySpaces", "1 234\u202F5", U'\u202F', "1234.5"},
 };
 
 const PasteCase NonNumbers[] = {
@@ -73,6 +77,8 @@ const PasteCase NonNumbers[] = {
     {"LineBreakInside", "12\n34", U',', nullptr},
     {"TwoNumbers", "12\t34,5", U',', nullptr},
     {"ErrorText", "ERROR - OVERFLOW", U',', nullptr},
+    {"ByteOrderMarkInside", "12\uFEFF5", U',', nullptr},
+    {"TwoSpaceSeparators", "1 2 5", U' ', nullptr},
 };
 
 INSTANTIATE_TEST_SUITE_P(Numbers, PastedTexts, testing::ValuesIn(Numbers), test::CaseName());

@@ -1,0 +1,28 @@
+#include "ui/WindowPlace.h"
+
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include "platform/FrameMargins.h"
+#include "platform/WindowPosition.h"
+
+namespace rechnomat::ui {
+
+QPoint OuterPlace(QWidget& window)
+{
+    QWindow& handle = *window.windowHandle();
+    const std::optional<QPoint> inside = platform::WindowSystemPosition(handle);
+    if (!inside)
+        return window.pos();
+    const QMargins frame = platform::PlausibleFrameMargins(handle.frameMargins(), handle.screen()->geometry().size());
+    return *inside - QPoint(frame.left(), frame.top());
+}
+
+void MoveOuter(QWidget& window, const QPoint& place)
+{
+    if (!platform::PlaceWindow(*window.windowHandle(), place))
+        window.move(place);
+}
+
+}  // namespace rechnomat::ui
