@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 #include "ui/WindowPlace.h"
 
 namespace rechnomat::ui {
@@ -28,16 +30,19 @@ TKeyboardMove::TKeyboardMove(QWidget& window, const QPoint& grip)
     window_.windowHandle()->installEventFilter(this);
     window_.grabMouse(Qt::SizeAllCursor);
     window_.grabKeyboard();
-    QCursor::setPos(place_ + grip_);
+    PointerTo(place_ + grip_);
 }
 
 bool TKeyboardMove::eventFilter(QObject*, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::KeyPress: MoveWithKey(static_cast<const QKeyEvent&>(*event)); return true;
-    case QEvent::MouseMove:
-        MoveTo(static_cast<const QMouseEvent*>(event)->globalPosition().toPoint() - grip_);
+    case QEvent::MouseMove: {
+        const QPoint position = static_cast<const QMouseEvent*>(event)->globalPosition().toPoint();
+        if (!IsOwnPointerMove(position))
+            MoveTo(position - grip_);
         return true;
+    }
     case QEvent::MouseButtonPress: Finish(true); return true;
     case QEvent::KeyRelease:
     case QEvent::MouseButtonRelease:
@@ -62,7 +67,7 @@ void TKeyboardMove::MoveWithKey(const QKeyEvent& event)
     default: return;
     }
     MoveTo(place_ + by);
-    QCursor::setPos(place_ + grip_);
+    PointerTo(place_ + grip_);
 }
 
 // The place is the one asked for: the window system's answer comes later.
@@ -70,6 +75,23 @@ void TKeyboardMove::MoveTo(const QPoint& place)
 {
     place_ = place;
     MoveOuter(window_, place_);
+}
+
+void TKeyboardMove::PointerTo(const QPoint& place)
+{
+    pointerMoves_.push_back(place);
+    QCursor::setPos(place);
+}
+
+// A motion to where the program put the pointer, and those before it that
+// the window system passed over, are the program's own.
+bool TKeyboardMove::IsOwnPointerMove(const QPoint& position)
+{
+    const auto own = std::find(pointerMoves_.begin(), pointerMoves_.end(), position);
+    if (own == pointerMoves_.end())
+        return false;
+    pointerMoves_.erase(pointerMoves_.begin(), own + 1);
+    return true;
 }
 
 void TKeyboardMove::Finish(bool keepPlace)

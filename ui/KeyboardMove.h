@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QPoint>
 
+#include <deque>
+
 class QKeyEvent;
 class QWidget;
 
@@ -25,12 +27,17 @@ private:
 
     void MoveWithKey(const QKeyEvent& event);
     void MoveTo(const QPoint& place);
+    void PointerTo(const QPoint& place);
+    bool IsOwnPointerMove(const QPoint& position);
     void Finish(bool keepPlace);
 
     QWidget& window_;
     QPoint grip_;
     QPoint startPlace_;
     QPoint place_;
+    // Where the program put the pointer, whose motion is still to come: it
+    // may come after later keys, and must not take the window back.
+    std::deque<QPoint> pointerMoves_;
 };
 
 }  // namespace rechnomat::ui
