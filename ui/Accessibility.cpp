@@ -90,11 +90,12 @@ QString KeyEquivalent(const QString& hint)
     return QStringLiteral("klawisz ") + hint.mid(open + 1, close - open - 1);
 }
 
-// The spoken state of the window of `key` while the key has the focus.
+// The spoken state of the window of `key` while the key has the focus in
+// its window (whether or not the window is the active one just then).
 QString FocusedState(const QWidget& key)
 {
     const auto* state = dynamic_cast<const TSpokenState*>(key.window());
-    return state != nullptr && key.hasFocus() ? state->SpokenState() : QString();
+    return state != nullptr && key.window()->focusWidget() == &key ? state->SpokenState() : QString();
 }
 
 // A key of a window: a button named with its keyboard equivalent, whose
