@@ -21,11 +21,6 @@ int main(int, char** argv)
     ResetFloatEnvironment();
     const char32_t separator = platform::ReadLocaleSeparator();
     auto windowSystem = std::make_unique<platform::TWindowSystemChoice>();
-    // The toolkit's shared-memory images take their segments from the X
-    // server as file descriptors passed over the connection; under a flood
-    // of events that passing fails and takes the connection down. A window
-    // of 127 pixels gains nothing from them.
-    qputenv("QT_XCB_NO_MITSHM", "1");
     platform::KeepScaleWithinScreens();
     platform::KeepSessionBusFromAutolaunching();
     std::jthread fontConfiguration = ui::PrepareApplication(QString::fromStdString(platform::ProgramFolder().string()));

@@ -1,12 +1,18 @@
 #include "platform/Application.h"
 
+#include "platform/WindowSystem.h"
+
 namespace rechnomat::platform {
 
 TApplication::TApplication(int& argc, char** argv, TFailureReport reportFailure)
-    : TStartFailureReport(), QApplication(argc, argv), reportFailure_(std::move(reportFailure))
+    : TStartFailureReport(),
+      QApplication(argc, argv),
+      reportFailure_(std::move(reportFailure)),
+      windowSystemFilter_(WindowSystemEventFilter())
 {
     Dismiss();
-    installNativeEventFilter(&madeUpSizes_);
+    if (windowSystemFilter_)
+        installNativeEventFilter(windowSystemFilter_.get());
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 
 #include <exception>
 #include <functional>
+#include <memory>
 
-#include "platform/MadeUpSizes.h"
 #include "platform/StartFailure.h"
 
 namespace rechnomat::platform {
@@ -14,7 +15,8 @@ namespace rechnomat::platform {
 // program anyway goes to `reportFailure`, and the program goes on. A
 // display that cannot be reached while it is made ends the program with a
 // message (the report is a base so that it is in place before the toolkit
-// starts). A size another program makes up for a window is not taken on.
+// starts). The window system's events pass its filter first (on X11: a
+// size another program makes up for a window is not taken on).
 class TApplication : private TStartFailureReport, public QApplication {
 public:
     using TFailureReport = std::function<void(const std::exception& failure)>;
@@ -25,7 +27,7 @@ public:
 
 private:
     TFailureReport reportFailure_;
-    TMadeUpSizeFilter madeUpSizes_;
+    std::unique_ptr<QAbstractNativeEventFilter> windowSystemFilter_;
 };
 
 }  // namespace rechnomat::platform

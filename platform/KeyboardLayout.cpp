@@ -4,8 +4,8 @@ namespace rechnomat::platform {
 
 namespace {
 
-// X key codes are the kernel's input codes plus 8, for X servers and
-// XWayland alike: KEY_1 (2) to KEY_0 (11).
+// X11 and Wayland both give a key event's xkb key code: the kernel's input
+// code plus 8, KEY_1 (2) to KEY_0 (11).
 constexpr std::uint32_t KeyCodeOf1 = 2 + 8;
 constexpr std::uint32_t KeyCodeOf0 = 11 + 8;
 

@@ -11,13 +11,14 @@ namespace rechnomat::platform {
 // Where the window system has the window's top-left corner now, asked of
 // it. The toolkit's own record can be left behind when a window manager
 // frames the window while the toolkit is still reading where it was put.
-// Nothing where the program does not run on X11.
+// Nothing where the window system does not tell a window where it is.
 std::optional<QPoint> WindowSystemPosition(QWindow& window);
 
 // Puts the window's outer top-left corner at `place`, asking the window
 // system directly (a window manager puts its frame's corner there), so that
 // the toolkit's record of the frame, which other programs can spoil, plays
-// no part. False where the program does not run on X11.
+// no part. False where the window system does not take a place from the
+// window.
 bool PlaceWindow(QWindow& window, const QPoint& place);
 
 }  // namespace rechnomat::platform

@@ -1,12 +1,18 @@
 #pragma once
 
-#include <string>
+#include <QAbstractNativeEventFilter>
 
-struct xcb_connection_t;
+#include <memory>
+#include <string>
 
 namespace rechnomat::platform {
 
-// Made before the application object: X11 where an X display answers,
+namespace x11 {
+class TDisplayConnection;
+}
+
+// Made before the application object, where it also sets up the toolkit's
+// window systems: X11 where an X display answers,
 // since only there the window keeps itself on top and in its place (on a
 // Wayland desktop through XWayland); else Wayland where a Wayland display
 // answers. A window system the user chose (QT_QPA_PLATFORM) is left as it
@@ -21,13 +27,24 @@ public:
     TWindowSystemChoice& operator=(const TWindowSystemChoice&) = delete;
 
 private:
-    xcb_connection_t* xConnection_ = nullptr;
+    std::unique_ptr<x11::TDisplayConnection> xDisplay_;
 };
 
 // For the one line of a start that fails: each display tried and why it
 // was of no use ("no X display is set (DISPLAY is empty); the Wayland
 // display \"wayland-0\" cannot be reached").
 std::string WindowSystemsTried();
+
+// Whether the program runs on X11 (on an X server or through XWayland).
+bool RunsOnX11();
+
+// Whether the program runs natively on Wayland.
+bool RunsOnWayland();
+
+// What the window system gives the application to look at before the
+// toolkit: on X11, the filter that drops sizes other programs make up for
+// the program's windows. Nothing elsewhere.
+std::unique_ptr<QAbstractNativeEventFilter> WindowSystemEventFilter();
 
 // Whether the program places its windows and keeps them on top itself.
 // Wayland leaves both to the compositor, which does not tell a window where

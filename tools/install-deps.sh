@@ -7,28 +7,28 @@
 set -eu
 
 # Building and running: the compiler, CMake, Ninja, Qt 6 and the font
-# configuration library for the windows, the XCB headers for the bounded
-# clipboard read and the window manager's frame, Qt's Wayland plugin for a
+# configuration library for the windows, the XCB headers (with the SHAPE
+# extension's) for the program's own X11 code, Qt's Wayland plugin for a
 # desktop without an X server. The interface's faces come with the program
 # (data/fonts).
-packages="g++ cmake ninja-build qt6-base-dev libfontconfig-dev libxcb1-dev qt6-wayland"
+packages="g++ cmake ninja-build qt6-base-dev libfontconfig-dev libxcb1-dev libxcb-shape0-dev qt6-wayland"
 
 # Testing: clang with its sanitizer and fuzzer runtimes for the sanitizer
 # build, clang-format for the layout check, GoogleTest, Google Benchmark,
 # Python for the exact references, locales for the separator tests, an X
 # server and X tools for the end-to-end tests (keyboard layouts and their
-# key maps, xclip as the other program on the clipboard, a window manager,
-# a message bus with the accessibility bus and its Python bindings for
-# reading the program as a screen reader does, the screen reader Orca with
-# its speech server, Xlib for Python for a program on the display that
-# means the calculator harm), strace to stop the program at a system call,
+# key maps, xclip as the other program on the clipboard, a window manager
+# and a compositing manager, a message bus with the accessibility bus and
+# its Python bindings for reading the program as a screen reader does, the
+# screen reader Orca with its speech server, Xlib for Python for a program
+# on the display that means the calculator harm), strace to stop the program at a system call,
 # the package's dependency finder (with file), Debian's package checker and
 # validators of desktop files, a headless Wayland compositor with XWayland
 # and ImageMagick to read its screenshots; for the start-up benchmark Xlib
 # with SHAPE and DAMAGE, and xcalc with the X fonts and bitmaps it shows on
 # a desktop.
 test_packages="clang clang-format libclang-rt-dev libgtest-dev libbenchmark-dev python3 locales
-               xvfb xauth xdotool x11-utils x11-xkb-utils x11-xserver-utils xclip openbox strace
+               xvfb xauth xdotool x11-utils x11-xkb-utils x11-xserver-utils xclip openbox xcompmgr strace
                dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher dpkg-dev file lintian desktop-file-utils appstream
                weston xwayland imagemagick python3-xlib
                libx11-dev libxext-dev libxdamage-dev x11-apps xfonts-base xbitmaps"

@@ -13,6 +13,7 @@
 
 #include "engine/NumberText.h"
 #include "platform/ApplicationTitle.h"
+#include "platform/ClickThrough.h"
 #include "platform/RoundRectRegion.h"
 #include "platform/WindowPosition.h"
 #include "platform/WindowSystem.h"
@@ -371,12 +372,14 @@ void TForm1::SetOuterHeight(int height)
     ApplyShape();
 }
 
-// Some compositors draw the area outside an X shape black, so a translucent
-// window leaves its corners unpainted instead (paintEvent). Wayland takes
-// the mask for the clicks it lets through, not for what is drawn.
+// Where the desktop composites, the window is translucent and leaves its
+// corners unpainted (paintEvent): some compositors draw the area outside a
+// window's shape black. Clicks there still go to what lies behind.
 void TForm1::ApplyShape()
 {
-    if (!translucent_ || !platform::WindowSystemPlacesWindows())
+    if (translucent_)
+        platform::LetClicksThroughOutside(*windowHandle(), Outline());
+    else
         setMask(Outline());
     update();
 }

@@ -39,6 +39,41 @@ done
 click_off
 wait_until_ended
 
-[ "$failures" -eq 0 ] && echo "the window has its rounded shape at every height"
+# Under a compositing manager, on an X server of its own whose screen is a
+# file: a picture of the root window would show the translucent window's
+# pixels uncomposited.
+Xvfb -displayfd 3 -fbdir "$folder" -screen 0 400x300x24 -nolisten tcp 3>"$folder/display" >/dev/null 2>&1 &
+helpers="$helpers $!"
+wait_for [ -s "$folder/display" ] || fail "no second X server"
+DISPLAY=:$(cat "$folder/display")
+export DISPLAY
+
+screen_pixel() { # x y
+    convert "xwd:$folder/Xvfb_screen0" -format "%[hex:p{$1,$2}]" info:
+}
+
+xcompmgr >/dev/null 2>&1 &
+helpers="$helpers $!"
+compositing() {
+    /usr/bin/python3 -c 'from Xlib import display, X
+d = display.Display()
+exit(d.get_selection_owner(d.intern_atom("_NET_WM_CM_S0")) == X.NONE)'
+}
+wait_for compositing || fail "xcompmgr does not composite"
+printf '[Window]\r\nLeft=50\r\nTop=30\r\nHeight=118\r\n' >"$ini"
+start
+check_shape 118
+xdotool mousemove 300 250  # the pointer is drawn in the screen's file
+behind=$(screen_pixel 10 10)
+shows_behind() { [ "$(screen_pixel "$1" "$2")" = "$behind" ]; }
+wait_for shows_behind 50 30
+for corner in "50 30" "176 30" "50 147" "176 147" "110 147"; do
+    shows_behind $corner || fail "composited: $corner is $(screen_pixel $corner), not $behind"
+done
+shows_behind 55 30 && fail "composited: the window's top edge is not drawn"
+click_off
+wait_until_ended
+
+[ "$failures" -eq 0 ] && echo "the window has its rounded shape at every height, and composited"
 # Any failure fails: an exit status holds a count only up to 255.
 [ "$failures" -eq 0 ] || exit 1

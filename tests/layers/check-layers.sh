@@ -4,12 +4,25 @@
 # it. Fails, naming the line, on an include that crosses a layer the wrong
 # way (engine to platform, ui or app; platform to engine, ui or app; anything
 # to app), on a quoted include that names no folder, and on a Qt header in
-# the engine.
+# the engine. Each window system's folder under platform/ is a layer of its
+# own, which only the rest of platform/ reaches.
 # Usage: check-layers.sh SOURCE_DIR
 set -u
 cd "$1" || exit 1
 
 failures=0
+
+# Folders inside a layer that are layers of their own.
+inner_layers="platform/x11 platform/wayland"
+
+# The layer of an included path or of a file: an inner layer, else its
+# first folder.
+layer_of() {
+    for inner in $inner_layers; do
+        case $1 in "$inner"/*) echo "$inner" && return ;; esac
+    done
+    echo "${1%%/*}"
+}
 
 # check FOLDER ALLOWED...: the folders FOLDER's files may include from.
 check() {
@@ -18,6 +31,9 @@ check() {
     layers="$*"
     allowed=" $* "
     for file in $(find "$folder" -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.c' -o -name '*.in' \) | sort); do
+        # An inner layer's files are checked as that layer.
+        inner=$(layer_of "$file")
+        case " $inner_layers " in *" $inner "*) [ "$inner" = "$folder" ] || continue ;; esac
         # "line:folder/rest" for each quoted include; a generated .moc is the file's own.
         grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" |
             sed -E 's/^([0-9]+):.*"([^"]*)".*/\1:\2/' | while IFS=: read -r line target; do
@@ -30,7 +46,7 @@ check() {
                 continue
                 ;;
             esac
-            layer=${target%%/*}
+            layer=$(layer_of "$target")
             case $allowed in
             *" $layer "*) ;;
             *)
@@ -44,7 +60,9 @@ check() {
 
 report=$(
     check engine engine
-    check platform platform
+    check platform platform platform/x11 platform/wayland
+    check platform/x11 platform/x11
+    check platform/wayland platform/wayland platform
     check ui ui engine platform
     check app app ui platform engine
     check tools engine

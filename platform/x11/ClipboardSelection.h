@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-namespace rechnomat::platform {
+namespace rechnomat::platform::x11 {
 
 // The text another program holds on the X display's CLIPBOARD selection,
 // in UTF-8 (the UTF8_STRING target), read once over a connection of its
@@ -15,4 +15,4 @@ namespace rechnomat::platform {
 // answer would come only after the wait.
 std::string ReadClipboardSelection(std::chrono::milliseconds bound, std::size_t limit);
 
-}  // namespace rechnomat::platform
+}  // namespace rechnomat::platform::x11

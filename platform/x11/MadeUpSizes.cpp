@@ -1,13 +1,13 @@
-#include "platform/MadeUpSizes.h"
+#include "platform/x11/MadeUpSizes.h"
 
 #include <QGuiApplication>
 #include <QWindow>
 
 #include <cmath>
 
-#include "platform/Xcb.h"
+#include "platform/x11/Xcb.h"
 
-namespace rechnomat::platform {
+namespace rechnomat::platform::x11 {
 
 namespace {
 
@@ -51,4 +51,4 @@ bool TMadeUpSizeFilter::nativeEventFilter(const QByteArray& eventType, void* mes
     return false;
 }
 
-}  // namespace rechnomat::platform
+}  // namespace rechnomat::platform::x11

@@ -2,7 +2,7 @@
 
 #include <QAbstractNativeEventFilter>
 
-namespace rechnomat::platform {
+namespace rechnomat::platform::x11 {
 
 // Any program on an X display can send a window a made-up ConfigureNotify,
 // which the toolkit takes as the window's new geometry. A window manager's
@@ -14,4 +14,4 @@ public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 };
 
-}  // namespace rechnomat::platform
+}  // namespace rechnomat::platform::x11

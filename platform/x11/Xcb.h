@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-namespace rechnomat::platform {
+namespace rechnomat::platform::x11 {
 
 // What the X protocol library hands over, freed with free().
 struct TXcbFree {
@@ -25,4 +25,4 @@ xcb_window_t RootWindow(xcb_connection_t* connection);
 // The atom of this name (created if new), or XCB_ATOM_NONE.
 xcb_atom_t InternAtom(xcb_connection_t* connection, std::string_view name);
 
-}  // namespace rechnomat::platform
+}  // namespace rechnomat::platform::x11

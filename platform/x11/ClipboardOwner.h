@@ -9,7 +9,7 @@
 
 class QSocketNotifier;
 
-namespace rechnomat::platform {
+namespace rechnomat::platform::x11 {
 
 // The X display's CLIPBOARD selection held by this program, over a
 // connection of its own and without the toolkit: the text is given as
@@ -54,4 +54,4 @@ private:
     xcb_timestamp_t ownedSince_ = XCB_CURRENT_TIME;
 };
 
-}  // namespace rechnomat::platform
+}  // namespace rechnomat::platform::x11

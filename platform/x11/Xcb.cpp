@@ -1,8 +1,8 @@
-#include "platform/Xcb.h"
+#include "platform/x11/Xcb.h"
 
 #include <QGuiApplication>
 
-namespace rechnomat::platform {
+namespace rechnomat::platform::x11 {
 
 xcb_connection_t* ApplicationConnection()
 {
@@ -26,4 +26,4 @@ xcb_atom_t InternAtom(xcb_connection_t* connection, std::string_view name)
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-}  // namespace rechnomat::platform
+}  // namespace rechnomat::platform::x11

@@ -1,12 +1,12 @@
-#include "platform/ClipboardSelection.h"
+#include "platform/x11/ClipboardSelection.h"
 
 #include <poll.h>
 
 #include <memory>
 
-#include "platform/Xcb.h"
+#include "platform/x11/Xcb.h"
 
-namespace rechnomat::platform {
+namespace rechnomat::platform::x11 {
 
 namespace {
 
@@ -81,4 +81,4 @@ std::string ReadClipboardSelection(std::chrono::milliseconds bound, std::size_t 
     return TakeProperty(connection, request.requestor, request.property, limit);
 }
 
-}  // namespace rechnomat::platform
+}  // namespace rechnomat::platform::x11

@@ -1,4 +1,4 @@
-#include "platform/ClipboardOwner.h"
+#include "platform/x11/ClipboardOwner.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -10,9 +10,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Xcb.h"
+#include "platform/x11/Xcb.h"
 
-namespace rechnomat::platform {
+namespace rechnomat::platform::x11 {
 
 namespace {
 
@@ -250,4 +250,4 @@ void TClipboardOwner::HandOverToManager()
     }
 }
 
-}  // namespace rechnomat::platform
+}  // namespace rechnomat::platform::x11

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct xcb_connection_t;
+
+namespace rechnomat::platform::x11 {
+
+// A connection of its own to the X display that DISPLAY names, made to
+// learn whether it answers and held as long as this object lives.
+class TDisplayConnection {
+public:
+    TDisplayConnection();
+    ~TDisplayConnection();
+    TDisplayConnection(const TDisplayConnection&) = delete;
+    TDisplayConnection& operator=(const TDisplayConnection&) = delete;
+
+    bool Answers() const;
+
+private:
+    xcb_connection_t* connection_;
+};
+
+// Sets up the toolkit's X11 platform before the application object: no
+// shared-memory images. Their segments come from the X server as file
+// descriptors passed over the connection; under a flood of events that
+// passing fails and takes the connection down. A window of 127 pixels gains
+// nothing from them.
+void PrepareToolkit();
+
+// Whether a compositing manager runs on the application's X display.
+bool CompositingManagerRuns();
+
+// The value of the X resource `name` ("Xft.dpi") on the display's first
+// screen, as xrdb puts it there; nothing where the display cannot be
+// reached or does not have it.
+std::optional<std::string> Resource(std::string_view name);
+
+}  // namespace rechnomat::platform::x11
