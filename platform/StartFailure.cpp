@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -17,9 +16,10 @@ namespace {
 // Where the messages went before the report was made.
 QtMessageHandler forwardTo = nullptr;
 
-// A message of the window-system plugins, held until it is known whether
-// the start fails: if it does, they only say the same as the program's own
-// line, or something false (a library named missing that is there).
+// A message of the toolkit's start, held until it is known whether the
+// start fails: if it does, the window-system plugins' messages only say the
+// same as the program's own line, or something false (a library named
+// missing that is there).
 struct THeldMessage {
     QtMsgType type;
     std::string category;
@@ -27,19 +27,10 @@ struct THeldMessage {
 };
 std::vector<THeldMessage> heldMessages;
 
-bool IsWindowSystemMessage(const QMessageLogContext& context)
-{
-    return context.category && std::strncmp(context.category, "qt.qpa.", 7) == 0;
-}
-
 void EndOnFatalMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type != QtFatalMsg && IsWindowSystemMessage(context)) {
-        heldMessages.push_back({type, context.category, message});
-        return;
-    }
     if (type != QtFatalMsg) {
-        forwardTo(type, context, message);
+        heldMessages.push_back({type, context.category ? context.category : "", message});
         return;
     }
     std::fprintf(stderr, "Rechnomat: cannot open its window: %s.\n", WindowSystemsTried().c_str());

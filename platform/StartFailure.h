@@ -7,9 +7,9 @@ namespace rechnomat::platform {
 // Until dismissed, a fatal failure of the toolkit (no X display to connect
 // to, no usable window-system plugin) ends the program with a line on
 // standard error and exit status 1, instead of an abort and a core dump;
-// that line is then the only one. The window-system plugins' messages are
-// held until then and shown at the dismissal; other messages go where
-// they went before.
+// that line is then the only one. The toolkit's messages meanwhile (a
+// window-system plugin's that only say the same, or something false) are
+// held until then and shown at the dismissal, in their order.
 class TStartFailureReport {
 public:
     TStartFailureReport();

@@ -19,9 +19,9 @@ void Show(QtMsgType, const QMessageLogContext& context, const QString& message)
 Q_LOGGING_CATEGORY(WindowSystem, "qt.qpa.xcb")
 Q_LOGGING_CATEGORY(Other, "qt.text")
 
-// The window-system plugins' messages wait until the start is known to
-// have worked, then come in their order; other messages come at once.
-TEST(StartFailureReport, HoldsTheWindowSystemsMessagesUntilDismissed)
+// The toolkit's messages wait until the start is known to have worked, then
+// come in their order; after that they come at once.
+TEST(StartFailureReport, HoldsMessagesUntilDismissed)
 {
     shown.clear();
     const QtMessageHandler before = qInstallMessageHandler(Show);
@@ -30,9 +30,9 @@ TEST(StartFailureReport, HoldsTheWindowSystemsMessagesUntilDismissed)
         qCWarning(WindowSystem) << "first";
         qCWarning(Other) << "other";
         qCWarning(WindowSystem) << "second";
-        EXPECT_EQ(shown, QStringList({"qt.text: other"}));
+        EXPECT_TRUE(shown.isEmpty());
         report.Dismiss();
-        EXPECT_EQ(shown, QStringList({"qt.text: other", "qt.qpa.xcb: first", "qt.qpa.xcb: second"}));
+        EXPECT_EQ(shown, QStringList({"qt.qpa.xcb: first", "qt.text: other", "qt.qpa.xcb: second"}));
         qCWarning(WindowSystem) << "later";
     }
     EXPECT_EQ(shown.last(), "qt.qpa.xcb: later");
