@@ -15,6 +15,12 @@ QMargins ExpectedFrameMargins(QWindow& window)
     return PlausibleFrameMargins(x11::AnnouncedFrameExtents(window), window.screen()->geometry().size());
 }
 
+QMargins FrameMargins(QWindow& window)
+{
+    const std::optional<QMargins> stated = RunsOnX11() ? x11::StatedFrameExtents(window) : std::nullopt;
+    return PlausibleFrameMargins(stated.value_or(window.frameMargins()), window.screen()->geometry().size());
+}
+
 QMargins PlausibleFrameMargins(const QMargins& margins, const QSize& screen)
 {
     const auto across = [&](int side) { return side >= 0 && side <= screen.width() / 4; };

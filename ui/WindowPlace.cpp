@@ -1,6 +1,5 @@
 #include "ui/WindowPlace.h"
 
-#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -15,7 +14,7 @@ QPoint OuterPlace(QWidget& window)
     const std::optional<QPoint> inside = platform::WindowSystemPosition(handle);
     if (!inside)
         return window.pos();
-    const QMargins frame = platform::PlausibleFrameMargins(handle.frameMargins(), handle.screen()->geometry().size());
+    const QMargins frame = platform::FrameMargins(handle);
     return *inside - QPoint(frame.left(), frame.top());
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "platform/x11/Xcb.h"
@@ -20,15 +21,37 @@ TXcbOwned<xcb_get_property_reply_t> Property(xcb_connection_t* connection, xcb_w
         connection, xcb_get_property(connection, 0, window, property, type, 0, length), nullptr));
 }
 
-bool WindowManagerSupports(xcb_connection_t* connection, xcb_atom_t feature)
+// What a window manager that follows the desktop conventions says it
+// supports; null where none does.
+TXcbOwned<xcb_get_property_reply_t> SupportedFeatures(xcb_connection_t* connection)
 {
-    const auto supported =
+    auto supported =
         Property(connection, RootWindow(connection), InternAtom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
     if (!supported || supported->format != 32)
+        return nullptr;
+    return supported;
+}
+
+bool WindowManagerSupports(xcb_connection_t* connection, xcb_atom_t feature)
+{
+    const auto supported = SupportedFeatures(connection);
+    if (!supported)
         return false;
     const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(supported.get()));
     const int count = xcb_get_property_value_length(supported.get()) / 4;
     return std::find(atoms, atoms + count, feature) != atoms + count;
+}
+
+// The frame the window manager has written on the window, if it has.
+std::optional<QMargins> FrameExtentsOf(xcb_connection_t* connection, xcb_window_t window)
+{
+    const auto reply = Property(connection, window, InternAtom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 4);
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
+        return std::nullopt;
+    const auto* sides = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    // Left, right, top, bottom.
+    return QMargins(static_cast<int>(sides[0]), static_cast<int>(sides[2]), static_cast<int>(sides[1]),
+                    static_cast<int>(sides[3]));
 }
 
 void RequestFrameExtents(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t request)
@@ -59,18 +82,21 @@ QMargins AnnouncedFrameExtents(QWindow& window)
     // The answer is a property on the window. The toolkit reads the
     // connection's events on a thread of its own, so the property is polled
     // rather than waited for.
-    const xcb_atom_t extents = InternAtom(connection, "_NET_FRAME_EXTENTS");
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
     do {
-        const auto reply = Property(connection, id, extents, XCB_ATOM_CARDINAL, 4);
-        if (reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) == 16) {
-            const auto* sides = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-            return QMargins(static_cast<int>(sides[0]), static_cast<int>(sides[2]), static_cast<int>(sides[1]),
-                            static_cast<int>(sides[3]));
-        }
+        if (const std::optional<QMargins> stated = FrameExtentsOf(connection, id))
+            return *stated;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     } while (std::chrono::steady_clock::now() < deadline);
     return {};
+}
+
+std::optional<QMargins> StatedFrameExtents(QWindow& window)
+{
+    xcb_connection_t* connection = ApplicationConnection();
+    if (connection == nullptr || !SupportedFeatures(connection))
+        return std::nullopt;
+    return FrameExtentsOf(connection, static_cast<xcb_window_t>(window.winId())).value_or(QMargins());
 }
 
 }  // namespace rechnomat::platform::x11

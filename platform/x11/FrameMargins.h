@@ -2,6 +2,8 @@
 
 #include <QMargins>
 
+#include <optional>
+
 class QWindow;
 
 namespace rechnomat::platform::x11 {
@@ -11,5 +13,11 @@ namespace rechnomat::platform::x11 {
 // gives them; none where no window manager answers that request, or not
 // within a fifth of a second.
 QMargins AnnouncedFrameExtents(QWindow& window);
+
+// The frame extents the window manager has stated on the shown `window`
+// (_NET_FRAME_EXTENTS), none if it stated none; nothing where no window
+// manager that follows the desktop conventions runs (none publishes
+// _NET_SUPPORTED).
+std::optional<QMargins> StatedFrameExtents(QWindow& window);
 
 }  // namespace rechnomat::platform::x11

@@ -5,7 +5,8 @@
 # headless compositor has no seat) and shows the result, and at the close
 # stores its height and leaves the stored place as it was, since Wayland
 # does not tell a window where it is. With XWayland beside it, it runs on
-# X11 as before. Both ways the window's rounded corners show the
+# X11 as before, and the close stores where the compositor showed the
+# window. Both ways the window's rounded corners show the
 # compositor's background (magenta here), neither black nor the window's
 # face.
 #   wayland.sh PROGRAM
@@ -59,6 +60,12 @@ window_shot() {
     [ "${box%% *}" != 0 ]
 }
 
+# Where the window's own pixels begin in $shot, leaving out the background
+# and the shadow the compositor draws over it: x y.
+shown_place() {
+    convert "$shot" -alpha off -fx '(g == 0 && r == b) ? 0 : 1' -format '%@' info: | tr 'x+' '  ' | cut -d' ' -f3-4
+}
+
 pixel() { # x y
     convert "$shot" -format "%[hex:p{$1,$2}]" info:
 }
@@ -107,8 +114,16 @@ export DISPLAY
 start env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 wait_for window_shot || fail "XWayland: no picture with the window"
 check_corners "XWayland" $(geometry | cut -d' ' -f1-2)
+# The compositor can move the window just after it shows: pictured until
+# two pictures a moment apart agree.
+settled() {
+    window_shot && shown=$(shown_place) && sleep 0.2 && window_shot && [ "$(shown_place)" = "$shown" ]
+}
+wait_for settled || fail "XWayland: the window does not settle"
 press_keys "Wyłącz maszynę" || fail "XWayland: no off key"
 expect_clean_end "XWayland"
+# The compositor places the window itself; the close stores where it was.
+expect_file "[Window]\r\nLeft=${shown% *}\r\nTop=${shown#* }\r\nHeight=118\r\n"
 stop_weston
 
 [ "$failures" -eq 0 ] && echo "the program runs natively on Wayland and through XWayland, rounded, and keeps its place"
