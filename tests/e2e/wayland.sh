@@ -13,15 +13,14 @@
 set -u
 program=$1
 . "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/compositor-lib.sh"
 
 start_accessibility_buses || { fail "no session bus"; exit 1; }
 unset DISPLAY
 export WAYLAND_DISPLAY=rechnomat-test
-press_keys() { /usr/bin/python3 "$(dirname "$0")/press-keys.py" "$@"; }
 
 printf '[shell]\nbackground-color=0xffff00ff\npanel-position=none\n' >"$folder/weston.ini"
 
-# Pictures of the screen need the pixman renderer and the debug protocol.
 start_weston() { # [--xwayland]
     weston --backend=headless-backend.so --use-pixman --debug --config="$folder/weston.ini" \
         --socket="$WAYLAND_DISPLAY" --width=400 --height=300 --idle-time=0 "$@" \
@@ -36,55 +35,10 @@ stop_weston() {
     wait "$compositor" 2>/dev/null
 }
 
-# Waits for the program's end; its exit status must be 0.
-expect_clean_end() { # what
-    if ! wait_for ended; then
-        fail "$1: the program did not end"
-        kill -9 "$pid"
-        pid=
-        return
-    fi
-    wait "$pid"
-    status=$?
-    pid=
-    [ "$status" -eq 0 ] || fail "$1: exit status $status"
-}
-
-# A picture of the screen with something on it besides the background, in
-# $shot, and the box around what is not background: width height x y.
-window_shot() {
+# The pixman renderer and the debug protocol give pictures of the screen.
+take_picture() {
     rm -f "$folder"/wayland-screenshot-*.png
-    (cd "$folder" && timeout 10 weston-screenshooter) || return 1
-    shot=$(ls "$folder"/wayland-screenshot-*.png) || return 1
-    box=$(convert "$shot" -format '%@' info: 2>/dev/null | tr 'x+' '  ')
-    [ "${box%% *}" != 0 ]
-}
-
-# Where the window's own pixels begin in $shot, leaving out the background
-# and the shadow the compositor draws over it: x y.
-shown_place() {
-    convert "$shot" -alpha off -fx '(g == 0 && r == b) ? 0 : 1' -format '%@' info: | tr 'x+' '  ' | cut -d' ' -f3-4
-}
-
-pixel() { # x y
-    convert "$shot" -format "%[hex:p{$1,$2}]" info:
-}
-
-# The background, or the background in a shadow the compositor draws.
-magenta() { # x y
-    case $(pixel "$1" "$2") in
-    [0-9A-F][0-9A-F]00[0-9A-F][0-9A-F]) [ "$(pixel "$1" "$2" | cut -c1-2)" = "$(pixel "$1" "$2" | cut -c5-6)" ] ;;
-    *) false ;;
-    esac
-}
-
-# The window's corners (its outline leaves out the last column and row)
-# show the background, and its top edge is drawn.
-check_corners() { # what, the window's x y
-    for corner in "$2 $3" "$(($2 + 125)) $3" "$2 $(($3 + 116))" "$(($2 + 125)) $(($3 + 116))"; do
-        magenta $corner || fail "$1: the corner at $corner is $(pixel $corner)"
-    done
-    magenta $(($2 + 5)) "$3" && fail "$1: the window is missing at the top edge"
+    (cd "$folder" && timeout 10 weston-screenshooter) && mv "$folder"/wayland-screenshot-*.png "$folder/screen.png"
 }
 
 # Wayland only: started, 7 + 8 = 15 shown, closed by "off".
@@ -114,11 +68,6 @@ export DISPLAY
 start env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 wait_for window_shot || fail "XWayland: no picture with the window"
 check_corners "XWayland" $(geometry | cut -d' ' -f1-2)
-# The compositor can move the window just after it shows: pictured until
-# two pictures a moment apart agree.
-settled() {
-    window_shot && shown=$(shown_place) && sleep 0.2 && window_shot && [ "$(shown_place)" = "$shown" ]
-}
 wait_for settled || fail "XWayland: the window does not settle"
 press_keys "Wyłącz maszynę" || fail "XWayland: no off key"
 expect_clean_end "XWayland"
