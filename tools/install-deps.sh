@@ -25,13 +25,14 @@ packages="g++ cmake ninja-build qt6-base-dev libfontconfig-dev libxcb1-dev libxc
 # the package's dependency finder (with file), Debian's package checker and
 # validators of desktop files, headless Wayland compositors with XWayland
 # (weston; sway, which takes a virtual keyboard, with its screenshot tool
-# grim) and ImageMagick to read their screenshots; for the start-up benchmark Xlib
+# grim and wl-clipboard as the other program on its clipboard) and
+# ImageMagick to read their screenshots; for the start-up benchmark Xlib
 # with SHAPE and DAMAGE, and xcalc with the X fonts and bitmaps it shows on
 # a desktop.
 test_packages="clang clang-format libclang-rt-dev libgtest-dev libbenchmark-dev python3 locales
                xvfb xauth xdotool x11-utils x11-xkb-utils x11-xserver-utils xclip openbox xcompmgr strace
                dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher dpkg-dev file lintian desktop-file-utils appstream
-               weston sway grim xwayland imagemagick python3-xlib
+               weston sway grim wl-clipboard xwayland imagemagick python3-xlib
                libx11-dev libxext-dev libxdamage-dev x11-apps xfonts-base xbitmaps"
 
 if [ "${1:-}" = --test ]; then

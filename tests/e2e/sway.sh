@@ -2,7 +2,8 @@
 # The real program under a wlroots compositor (sway, headless) of the
 # test's own, which takes keys from a virtual keyboard as from a user's:
 # natively on Wayland (no X display), typed keys reach it (7 + 8 Enter, the
-# digits with Shift as a French keyboard types them, shows 15) and Alt with
+# digits with Shift as a French keyboard types them, shows 15), Ctrl+C and
+# Ctrl+V reach the compositor's clipboard, and Alt with
 # the top row's keys sets the heights by their places, where those keys
 # type no digits;
 # its corners show the compositor's background; Escape closes it, keeping
@@ -53,6 +54,8 @@ helpers="$helpers $!"
 exec 4>"$folder/keys"
 type_keys() { printf '%s\n' "$@" >&4; }
 
+clipboard_holds() { [ "$(timeout 5 wl-paste --no-newline 2>/dev/null)" = "$1" ]; }
+
 # Natively on Wayland.
 printf '[Window]\r\nLeft=250\r\nTop=40\r\n' >"$ini"
 env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$folder/rechnomat" >/dev/null 2>"$folder/errors" &
@@ -66,6 +69,13 @@ else
 fi
 type_keys shift+7 shift+equal shift+8 enter
 press_keys =15 || fail "Wayland: typed 7 + 8 Enter"
+type_keys ctrl+c
+wait_for clipboard_holds 15 || fail "Wayland: Ctrl+C did not copy 15"
+wl-copy --foreground 42 &
+helpers="$helpers $!"
+wait_for clipboard_holds 42 || fail "Wayland: wl-copy did not copy 42"
+type_keys ctrl+v
+press_keys =42 || fail "Wayland: Ctrl+V did not paste 42"
 for key in 1:39 4:200 3:138 2:118; do
     type_keys "alt+${key%:*}"
     wait_for shown_height_is "${key#*:}" || fail "Wayland: Alt+${key%:*} by place: the window shows as $box"

@@ -18,7 +18,7 @@ import struct
 import sys
 import time
 
-KEYS = {"esc": 1, "minus": 12, "equal": 13, "backspace": 14, "enter": 28, "delete": 111}
+KEYS = {"esc": 1, "minus": 12, "equal": 13, "backspace": 14, "enter": 28, "delete": 111, "c": 46, "v": 47}
 KEYS.update({str(digit): digit + 1 for digit in range(1, 10)})
 KEYS["0"] = 11
 # Each modifier's key and its bit in the keymap's depressed modifiers.
