@@ -32,7 +32,13 @@ window_shot() {
 # Where the window's own pixels begin in $shot, leaving out the background
 # and the shadow the compositor draws over it: x y.
 shown_place() {
-    convert "$shot" -alpha off -fx '(g == 0 && r == b) ? 0 : 1' -format '%@' info: | tr 'x+' '  ' | cut -d' ' -f3-4
+    convert "$shot" -alpha off -depth 8 txt:- | awk 'NR > 1 {
+        split($1, at, /[,:]/)
+        for (i = 2; i <= NF; i++) if ($i ~ /^#/) hex = $i
+        if (substr(hex, 4, 2) == "00" && substr(hex, 2, 2) == substr(hex, 6, 2)) next
+        if (x == "" || at[1] + 0 < x) x = at[1] + 0
+        if (y == "" || at[2] + 0 < y) y = at[2] + 0
+    } END { print x, y }'
 }
 
 # The window's height as shown: its outline leaves out the last row.
