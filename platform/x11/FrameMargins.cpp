@@ -1,6 +1,7 @@
 #include "platform/x11/FrameMargins.h"
 
 #include <QMargins>
+#include <QPoint>
 #include <QWindow>
 
 #include <algorithm>
@@ -54,6 +55,55 @@ std::optional<QMargins> FrameExtentsOf(xcb_connection_t* connection, xcb_window_
                     static_cast<int>(sides[3]));
 }
 
+// The window manager's own window that holds `window` (its top-level
+// ancestor), and where `window` lies in it; nothing where the server does
+// not answer.
+struct TFrameWindow {
+    xcb_window_t id;
+    QPoint inside;
+};
+std::optional<TFrameWindow> FrameWindowOf(xcb_connection_t* connection, xcb_window_t window)
+{
+    xcb_window_t frame = window;
+    for (;;) {
+        const TXcbOwned<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, frame), nullptr));
+        if (!tree)
+            return std::nullopt;
+        if (tree->parent == tree->root)
+            break;
+        frame = tree->parent;
+    }
+    const TXcbOwned<xcb_translate_coordinates_reply_t> inside(xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, window, frame, 0, 0), nullptr));
+    if (!inside)
+        return std::nullopt;
+    return TFrameWindow{frame, QPoint(inside->dst_x, inside->dst_y)};
+}
+
+// The room the window manager's own window leaves around `window` on each
+// side; none where `window` is its own top-level window.
+std::optional<QMargins> RoomInFrame(xcb_connection_t* connection, xcb_window_t window)
+{
+    const std::optional<TFrameWindow> frame = FrameWindowOf(connection, window);
+    if (!frame)
+        return std::nullopt;
+    const TXcbOwned<xcb_get_geometry_reply_t> outer(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, frame->id), nullptr));
+    const TXcbOwned<xcb_get_geometry_reply_t> inner(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+    if (!outer || !inner)
+        return std::nullopt;
+    const QPoint& at = frame->inside;
+    return QMargins(at.x(), at.y(), outer->width - at.x() - inner->width, outer->height - at.y() - inner->height);
+}
+
+bool FitsIn(const QMargins& margins, const QMargins& room)
+{
+    return margins.left() <= room.left() && margins.top() <= room.top() && margins.right() <= room.right() &&
+           margins.bottom() <= room.bottom();
+}
+
 void RequestFrameExtents(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t request)
 {
     xcb_client_message_event_t message{};
@@ -96,7 +146,15 @@ std::optional<QMargins> StatedFrameExtents(QWindow& window)
     xcb_connection_t* connection = ApplicationConnection();
     if (connection == nullptr || !SupportedFeatures(connection))
         return std::nullopt;
-    return FrameExtentsOf(connection, static_cast<xcb_window_t>(window.winId())).value_or(QMargins());
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const std::optional<QMargins> stated = FrameExtentsOf(connection, id);
+    if (!stated)
+        return QMargins();
+    // A frame wider than the window manager's own window around ours is not
+    // drawn: some state the frame of a decorated window for one they leave
+    // undecorated.
+    const std::optional<QMargins> room = RoomInFrame(connection, id);
+    return room && FitsIn(*stated, *room) ? *stated : QMargins();
 }
 
 }  // namespace rechnomat::platform::x11

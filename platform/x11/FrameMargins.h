@@ -15,9 +15,9 @@ namespace rechnomat::platform::x11 {
 QMargins AnnouncedFrameExtents(QWindow& window);
 
 // The frame extents the window manager has stated on the shown `window`
-// (_NET_FRAME_EXTENTS), none if it stated none; nothing where no window
-// manager that follows the desktop conventions runs (none publishes
-// _NET_SUPPORTED).
+// (_NET_FRAME_EXTENTS), none if it stated none or more than its own window
+// around `window` has room for; nothing where no window manager that
+// follows the desktop conventions runs (none publishes _NET_SUPPORTED).
 std::optional<QMargins> StatedFrameExtents(QWindow& window);
 
 }  // namespace rechnomat::platform::x11

@@ -61,6 +61,9 @@ stop_weston
 
 # XWayland beside it: the X display wins, where the window keeps itself on
 # top and in its place.
+# weston 14 puts XWayland's socket in the folder a desktop's start-up
+# makes, not making it itself.
+[ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix
 start_weston --xwayland
 wait_for grep -q "xserver listening on display" "$folder/weston.log"
 DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$folder/weston.log")
