@@ -1,16 +1,15 @@
 #!/bin/sh
 # The real program under a wlroots compositor (sway, headless) of the
-# test's own, which takes keys from a virtual keyboard as from a user's:
-# natively on Wayland (no X display), typed keys reach it (7 + 8 Enter, the
-# digits with Shift as a French keyboard types them, shows 15), Ctrl+C and
-# Ctrl+V reach the compositor's clipboard, and Alt with
-# the top row's keys sets the heights by their places, where those keys
-# type no digits;
-# its corners show the compositor's background; Escape closes it, keeping
-# the stored place. Through the compositor's XWayland, which places X11
-# windows itself, the same keys work and the close stores where the window
-# was shown. Run under xvfb-run: the keyboard layout comes from that X
-# server. sway does not run as root: as root, it runs as nobody.
+# test's own, which takes keys from a virtual keyboard as from a user's.
+# Natively on Wayland (no X display): typed keys reach it (7 + 8 Enter, the
+# digits with Shift as a French keyboard types them, shows 15); Ctrl+C and
+# Ctrl+V reach the compositor's clipboard; Alt with the top row's keys sets
+# the heights by their places, where those keys type no digits; its
+# corners show the compositor's background; Escape closes it, keeping the
+# stored place. Through the compositor's XWayland, which places X11 windows
+# itself, the same keys work and the close stores where the window was
+# shown. Run under xvfb-run: the keyboard layout comes from that X server.
+# sway does not run as root: as root, it runs as nobody.
 #   sway.sh PROGRAM
 set -u
 program=$1
