@@ -18,6 +18,7 @@ public:
     TDisplayConnection& operator=(const TDisplayConnection&) = delete;
 
     bool Answers() const;
+    xcb_connection_t* Get() const { return connection_; }
 
 private:
     xcb_connection_t* connection_;

@@ -72,3 +72,19 @@ check_corners() { # what, the window's x y
     done
     magenta $(($2 + 5)) "$3" && fail "$1: the window is missing at the top edge"
 }
+
+# Starts the program natively on Wayland, with a stored place that Wayland
+# leaves alone, its standard error in $folder/errors, and checks the window
+# as shown: its size and its corners.
+start_natively() {
+    printf '[Window]\r\nLeft=250\r\nTop=40\r\n' >"$ini"
+    env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$folder/rechnomat" >/dev/null 2>"$folder/errors" &
+    pid=$!
+    if ! wait_for window_shot; then
+        fail "Wayland: no picture with the window"
+        return
+    fi
+    set -- $box
+    [ "$1 $2" = "126 117" ] || fail "Wayland: the window shows as $box"
+    check_corners "Wayland" "$3" "$4"
+}

@@ -11,34 +11,10 @@ display does not come to read the text.
 """
 
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
 
-TIMEOUT = 30
-
-
-def wait_for(condition):
-    """The condition's first true value, polled while the bus's events (the
-    names' changes among them) come in."""
-    deadline = time.monotonic() + TIMEOUT
-    context = GLib.MainContext.default()
-    while time.monotonic() < deadline:
-        while context.iteration(False):
-            pass
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.1)
-    return None
-
-
-def descendants(accessible):
-    for child in accessible:
-        if child is not None:
-            yield child
-            yield from descendants(child)
+from accessible_tree import descendants, poll
 
 
 def main_window():
@@ -55,13 +31,13 @@ def display_reads(window, text):
 
 
 def main():
-    window = wait_for(main_window)
+    window = poll(main_window)
     if window is None:
         print("FAIL: no main window on the accessibility bus")
         return 1
     for step in sys.argv[1:]:
         if step.startswith("="):
-            if not wait_for(lambda: display_reads(window, step[1:])):
+            if not poll(lambda: display_reads(window, step[1:])):
                 print(f"FAIL: the display does not read {step[1:]!r}")
                 return 1
             continue

@@ -10,12 +10,10 @@ that typed characters pass through may show anywhere.
 import re
 import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
 
-TIMEOUT = 30
+from accessible_tree import descendants, poll
 ROW_CAPTIONS = ["Memo:", "PrevVal:", "LastVal:", "LAction:", "LButton:"]
 ABOUT_TEXTS = [
     "Obliczak", re.compile(r"v\.\d+\.\d+ build \d+"), "Politechnika Borowiecka",
@@ -39,30 +37,12 @@ def xdotool(*arguments):
     subprocess.run(["xdotool", *arguments], check=True)
 
 
-def pump():
-    context = GLib.MainContext.default()
-    while context.iteration(False):
-        pass
-
-
 def wait_for(condition, what):
-    """The condition's first true value, polled while events come in."""
-    deadline = time.monotonic() + TIMEOUT
-    while time.monotonic() < deadline:
-        pump()
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.1)
-    fail("timed out waiting for " + what)
-    return None
-
-
-def descendants(accessible):
-    for child in accessible:
-        if child is not None:
-            yield child
-            yield from descendants(child)
+    """The condition's first true value; a failure if it does not come."""
+    value = poll(condition)
+    if not value:
+        fail("timed out waiting for " + what)
+    return value
 
 
 def showing(accessible):

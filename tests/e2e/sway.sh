@@ -56,16 +56,7 @@ type_keys() { printf '%s\n' "$@" >&4; }
 clipboard_holds() { [ "$(timeout 5 wl-paste --no-newline 2>/dev/null)" = "$1" ]; }
 
 # Natively on Wayland.
-printf '[Window]\r\nLeft=250\r\nTop=40\r\n' >"$ini"
-env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$folder/rechnomat" >/dev/null 2>"$folder/errors" &
-pid=$!
-if wait_for window_shot; then
-    set -- $box
-    [ "$1 $2" = "126 117" ] || fail "Wayland: the window shows as $box"
-    check_corners "Wayland" "$3" "$4"
-else
-    fail "Wayland: no picture with the window"
-fi
+start_natively
 type_keys shift+7 shift+equal shift+8 enter
 press_keys =15 || fail "Wayland: typed 7 + 8 Enter"
 type_keys ctrl+c

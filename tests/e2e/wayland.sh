@@ -43,16 +43,7 @@ take_picture() {
 
 # Wayland only: started, 7 + 8 = 15 shown, closed by "off".
 start_weston
-printf '[Window]\r\nLeft=250\r\nTop=40\r\n' >"$ini"
-env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$folder/rechnomat" >/dev/null 2>"$folder/errors" &
-pid=$!
-if wait_for window_shot; then
-    set -- $box
-    [ "$1 $2" = "126 117" ] || fail "Wayland: the window shows as $box"
-    check_corners "Wayland" "$3" "$4"
-else
-    fail "Wayland: no picture with the window"
-fi
+start_natively
 press_keys "Cyfra 7" Dodawanie "Cyfra 8" Oblicz =15 "Wyłącz maszynę" || fail "Wayland: the keys and the display"
 expect_clean_end "Wayland"
 expect_file '[Window]\r\nLeft=250\r\nTop=40\r\nHeight=118\r\n'
