@@ -102,8 +102,11 @@ xdotool key alt+F4
 wait_until_ended
 expect_file '[Window]\r\nLeft=226\r\nTop=118\r\nHeight=118\r\n'
 
-# Closed by the window menu's Zamknij.
+# Closed by the window menu's Zamknij. The new window has an id of its
+# own: the X server gives the earlier one's only while no other client took
+# its range.
 start
+main=$(window_of "Rechnomat - Amperix" 127)
 wait_for above || fail "not kept above after a new start"
 xdotool key alt+3
 open_window_menu
