@@ -34,14 +34,12 @@ void TProfileLine::Add(std::string_view piece)
     while (!piece.empty()) {
         switch (part_) {
         case TPart::Start: {
-            const std::size_t first = LeadingBlanks(piece, " \t");
-            if (first == piece.size())
+            piece.remove_prefix(LeadingBlanks(piece, " \t"));
+            if (piece.empty())
                 return;
-            const char c = piece[first];
-            const bool key = c != ';' && c != '[' && detail_ != TDetail::Headers;
-            kind_ = c == ';' ? TLineKind::Comment : c == '[' ? TLineKind::Header : TLineKind::Bare;
-            part_ = c == '[' ? TPart::Name : key ? TPart::Key : TPart::Rest;
-            piece.remove_prefix(c == '[' ? first + 1 : first);
+            Classify(piece.front());
+            if (kind_ == TLineKind::Header)
+                piece.remove_prefix(1);  // the "["
             break;
         }
         case TPart::Name: {
@@ -64,6 +62,21 @@ void TProfileLine::Add(std::string_view piece)
         case TPart::Value: value_.Add(piece); return;
         case TPart::Rest: return;
         }
+    }
+}
+
+// The first character after the blanks decides; an entry's "=" may come later.
+void TProfileLine::Classify(char first)
+{
+    if (first == ';') {
+        kind_ = TLineKind::Comment;
+        part_ = TPart::Rest;
+    } else if (first == '[') {
+        kind_ = TLineKind::Header;
+        part_ = TPart::Name;
+    } else {
+        kind_ = TLineKind::Bare;
+        part_ = detail_ == TDetail::Headers ? TPart::Rest : TPart::Key;
     }
 }
 

@@ -50,6 +50,8 @@ public:
 private:
     enum class TPart { Start, Name, Key, Value, Rest };
 
+    void Classify(char first);
+
     TPart part_ = TPart::Start;
     TLineKind kind_ = TLineKind::Blank;
     TDetail detail_;
