@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "fuzz/Require.h"
-#include "platform/FileContents.h"
 #include "platform/ProfileFile.h"
 #include "tests/support/TempFolder.h"
 
@@ -137,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Require(ReadProfileString(section, key, "", file).size() <= 1023, "a read gives at most 1023 characters");
     const bool written = WriteProfileString(section, key, value, file);
-    const std::string after = ReadFileContents(file).value_or("(gone)");
+    const std::string after = std::filesystem::exists(file) ? TTempFolder::Read(file) : "(gone)";
     if (!written) {
         Require(after == before, "a refused write leaves the file as it was");
         return 0;

@@ -5,26 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 
-#include "platform/Descriptor.h"
 #include "platform/TemporaryFiles.h"
 
 namespace rechnomat::platform {
 
 namespace {
-
-bool WriteAll(int descriptor, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
 
 // The file a link leads to, so that the link itself survives the rename.
 std::filesystem::path RealTarget(const std::filesystem::path& file)
@@ -68,29 +55,18 @@ void SyncFolder(const std::filesystem::path& file)
 
 }  // namespace
 
-std::optional<std::string> ReadFileContents(const std::filesystem::path& file)
+TDescriptor OpenRegularFile(const std::filesystem::path& file)
 {
     // Not blocking on the open, and only a regular file: a pipe or a device
     // in the file's place would hang the reader or never end.
     TDescriptor descriptor(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat status = {};
     if (descriptor.Get() < 0 || ::fstat(descriptor.Get(), &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
-    std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t count = ::read(descriptor.Get(), buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            return std::nullopt;
-        if (count == 0)
-            return bytes;
-        bytes.append(buffer, static_cast<std::size_t>(count));
-    }
+        return TDescriptor(-1);
+    return descriptor;
 }
 
-bool ReplaceFileContents(const std::filesystem::path& file, std::string_view bytes)
+bool ReplaceFileContents(const std::filesystem::path& file, const std::function<bool(int descriptor)>& write)
 {
     const std::filesystem::path target = RealTarget(file);
     const std::optional<mode_t> mode = WritableMode(target);
@@ -102,7 +78,7 @@ bool ReplaceFileContents(const std::filesystem::path& file, std::string_view byt
         return false;
     // The lock stays until after the rename, so no clean-up takes the file.
     const int descriptor = temporary->descriptor.Get();
-    const bool written = WriteAll(descriptor, bytes) && ::fchmod(descriptor, *mode) == 0 && ::fsync(descriptor) == 0 &&
+    const bool written = write(descriptor) && ::fchmod(descriptor, *mode) == 0 && ::fsync(descriptor) == 0 &&
                          ::rename(temporary->path.c_str(), target.c_str()) == 0;
     if (!written) {
         ::unlink(temporary->path.c_str());

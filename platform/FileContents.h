@@ -1,20 +1,22 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
-#include <string>
-#include <string_view>
+#include <functional>
+
+#include "platform/Descriptor.h"
 
 namespace rechnomat::platform {
 
-// The file's bytes; nothing when it is missing or cannot be read.
-std::optional<std::string> ReadFileContents(const std::filesystem::path& file);
+// The file open for reading, when it is a regular file that can be read;
+// a negative descriptor when it is missing or cannot be read.
+TDescriptor OpenRegularFile(const std::filesystem::path& file);
 
 // Replaces the file's bytes, or creates it, without ever leaving a part of
-// it: the bytes go to a temporary file in the same folder, reach the disk,
-// and then take the file's place in one rename. A link keeps pointing at
-// the file; the file keeps its permissions. False, with the file as it
-// was, when the folder is missing or the file or folder cannot be written.
-bool ReplaceFileContents(const std::filesystem::path& file, std::string_view bytes);
+// it: `write` writes the new bytes to a temporary file in the same folder,
+// which reaches the disk and then takes the file's place in one rename. A
+// link keeps pointing at the file; the file keeps its permissions. False,
+// with the file as it was, when the folder is missing, the file or folder
+// cannot be written, or `write` returns false.
+bool ReplaceFileContents(const std::filesystem::path& file, const std::function<bool(int descriptor)>& write);
 
 }  // namespace rechnomat::platform

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/FileContents.h"
 #include "platform/ProfileFile.h"
 
 namespace rechnomat::platform {
@@ -62,9 +61,18 @@ std::optional<std::int32_t> ParseSettingsInteger(std::string_view text)
                                               : static_cast<std::int64_t>(*magnitude));
 }
 
-int TIniFile::ReadInteger(std::string_view section, std::string_view key, int defaultValue) const
+std::vector<int> TIniFile::ReadIntegers(std::string_view section, std::initializer_list<TEntry> defaults) const
 {
-    return ParseSettingsInteger(ReadProfileString(section, key, "", location_.read)).value_or(defaultValue);
+    std::vector<std::string_view> keys;
+    for (const TEntry& entry : defaults)
+        keys.push_back(entry.key);
+    const std::vector<std::optional<std::string>> texts = ReadProfileStrings(section, keys, location_.read);
+    std::vector<int> values;
+    for (const TEntry& entry : defaults) {
+        const std::optional<std::string>& text = texts[values.size()];
+        values.push_back(text ? ParseSettingsInteger(*text).value_or(entry.value) : entry.value);
+    }
+    return values;
 }
 
 void TIniFile::WriteIntegers(std::string_view section, std::initializer_list<TEntry> entries) const
@@ -72,20 +80,18 @@ void TIniFile::WriteIntegers(std::string_view section, std::initializer_list<TEn
     std::vector<TProfileEntry> texts;
     for (const TEntry& entry : entries)
         texts.push_back({entry.key, std::to_string(entry.value)});
-    if (!PrepareWrite() || !WriteProfileStrings(section, texts, location_.write))
+    PrepareWrite();
+    if (!WriteProfileStrings(section, texts, location_.write, location_.read))
         throw ESettingsWriteError(location_.write);
 }
 
 // A settings file written apart from where it was read (the user's store)
-// starts as a copy of the file read, in a folder made for it.
-bool TIniFile::PrepareWrite() const
+// gets a folder made for it; the write starts it as a copy of the file read.
+void TIniFile::PrepareWrite() const
 {
     std::error_code error;
-    if (location_.write == location_.read || std::filesystem::exists(location_.write, error))
-        return true;
-    std::filesystem::create_directories(location_.write.parent_path(), error);
-    const std::optional<std::string> original = ReadFileContents(location_.read);
-    return !original || ReplaceFileContents(location_.write, *original);
+    if (location_.write != location_.read)
+        std::filesystem::create_directories(location_.write.parent_path(), error);
 }
 
 }  // namespace rechnomat::platform

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "platform/SettingsLocation.h"
 
@@ -18,21 +19,23 @@ public:
 };
 
 // Integer settings in a settings file. It holds only where the file is:
-// every read and write is one call of the profile functions.
+// every read and write is one call of the profile functions, one pass
+// over the file.
 class TIniFile {
 public:
     explicit TIniFile(TSettingsLocation location) : location_(std::move(location)) {}
 
     const TSettingsLocation& Location() const { return location_; }
 
-    // The value, or the default when the file, section or key is missing
-    // or the text is no integer (see ParseSettingsInteger).
-    int ReadInteger(std::string_view section, std::string_view key, int defaultValue) const;
-
     struct TEntry {
         std::string_view key;
         int value;
     };
+
+    // The keys' values in the order given, each its default (the entry's
+    // value) where the file, section or key is missing or the text is no
+    // integer (see ParseSettingsInteger).
+    std::vector<int> ReadIntegers(std::string_view section, std::initializer_list<TEntry> defaults) const;
 
     // Writes the values in decimal, all in one replacement of the file, so
     // that it holds all of them or none; throws ESettingsWriteError when it
@@ -40,7 +43,7 @@ public:
     void WriteIntegers(std::string_view section, std::initializer_list<TEntry> entries) const;
 
 private:
-    bool PrepareWrite() const;
+    void PrepareWrite() const;
 
     TSettingsLocation location_;
 };

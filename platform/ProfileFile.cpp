@@ -1,29 +1,28 @@
 #include "platform/ProfileFile.h"
 
+#include "platform/BufferedWriter.h"
 #include "platform/FileContents.h"
+#include "platform/ProfileLine.h"
 #include "platform/ProfileText.h"
 
 namespace rechnomat::platform {
 
-namespace {
-
-// A value read is cut to 1023 characters (a buffer of 1024 with its NUL),
-// so that a huge line costs no more than a short one.
-constexpr std::size_t MaxValueLength = 1023;
-
-}  // namespace
-
 std::string ReadProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
                               const std::filesystem::path& file)
 {
-    std::optional<std::string> value;
-    if (const std::optional<std::string> bytes = ReadFileContents(file))
-        value = TProfileText(*bytes).Value(section, key);
+    std::optional<std::string> value = ReadProfileStrings(section, {&key, 1}, file).front();
     if (!value) {
         const auto end = defaultValue.find_last_not_of(' ');
         value = std::string(defaultValue.substr(0, end == std::string_view::npos ? 0 : end + 1));
     }
     return value->substr(0, MaxValueLength);
+}
+
+std::vector<std::optional<std::string>> ReadProfileStrings(std::string_view section,
+                                                           std::span<const std::string_view> keys,
+                                                           const std::filesystem::path& file)
+{
+    return FindValues(OpenRegularFile(file).Get(), section, keys);
 }
 
 bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value,
@@ -36,16 +35,23 @@ bool WriteProfileString(std::string_view section, std::string_view key, std::str
 bool WriteProfileStrings(std::string_view section, std::span<const TProfileEntry> entries,
                          const std::filesystem::path& file)
 {
-    std::optional<std::string> bytes = ReadFileContents(file);
+    return WriteProfileStrings(section, entries, file, file);
+}
+
+bool WriteProfileStrings(std::string_view section, std::span<const TProfileEntry> entries,
+                         const std::filesystem::path& file, const std::filesystem::path& original)
+{
+    if (!Writable(section, entries))
+        return false;
     std::error_code error;
-    if (!bytes && std::filesystem::exists(file, error))
+    const bool exists = std::filesystem::exists(file, error);
+    const TDescriptor input = OpenRegularFile(exists ? file : original);
+    if (exists && input.Get() < 0)
         return false;  // there, but unreadable: writing would lose what it holds
-    for (const TProfileEntry& entry : entries) {
-        bytes = TProfileText(bytes.value_or("")).WithValue(section, entry.key, entry.value);
-        if (!bytes)
-            return false;
-    }
-    return ReplaceFileContents(file, bytes.value_or(""));
+    return ReplaceFileContents(file, [&](int descriptor) {
+        TBufferedWriter output(descriptor);
+        return CopyWithValues(input.Get(), section, entries, output) && output.Flush();
+    });
 }
 
 }  // namespace rechnomat::platform

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/LineReader.h"
+#include "platform/ProfileLine.h"
+
 namespace rechnomat::platform {
 
 namespace {
@@ -17,169 +20,223 @@ std::string_view Trim(std::string_view text, std::string_view blanks)
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
-// Names in the file lose spaces and tabs around them, the caller's only spaces.
-std::string_view FileName(std::string_view name)
-{
-    return Trim(name, " \t");
-}
-
+// The caller's names lose the spaces around them (the file's, also tabs).
 std::string_view CallerName(std::string_view name)
 {
     return Trim(name, " ");
 }
 
-bool SameName(std::string_view a, std::string_view b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
-}
-
-enum class TKind { Blank, Comment, Header, Entry, Bare };
-
-// The first character after leading blanks decides.
-TKind KindOf(std::string_view line)
-{
-    const auto first = line.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return TKind::Blank;
-    if (line[first] == ';')
-        return TKind::Comment;
-    if (line[first] == '[')
-        return TKind::Header;
-    return line.find('=') == std::string_view::npos ? TKind::Bare : TKind::Entry;
-}
-
-std::string_view HeaderName(std::string_view line)
-{
-    std::string_view text = line.substr(line.find('[') + 1);
-    return FileName(text.substr(0, text.find(']')));
-}
-
-std::string_view EntryKey(std::string_view line)
-{
-    return FileName(line.substr(0, line.find('=')));
-}
-
-// After the first "=": blanks off both ends, then one pair of matching
-// quotes around the whole.
-std::string ProcessedValue(std::string_view line)
-{
-    std::string_view value = Trim(line.substr(line.find('=') + 1), " \t\v");
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-        value = value.substr(1, value.size() - 2);
-    return std::string(value);
-}
-
-// Also names with a tab at either end: the file's names lose it, so the
-// key written would never be read back.
 bool BreaksTheFormat(std::string_view section, std::string_view key, std::string_view value)
 {
     auto hasLineBreak = [](std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; };
     return section.empty() || key.empty() || hasLineBreak(section) || hasLineBreak(key) ||
-           FileName(section) != section || FileName(key) != key ||
+           Trim(section, " \t") != section || Trim(key, " \t") != key ||
            value.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos ||
            section.find(']') != std::string_view::npos || key.find('=') != std::string_view::npos ||
            key.front() == ';' || key.front() == '[';
 }
 
+// Takes a mark at the file's start out of the first line; false for a
+// UTF-16 file.
+bool SkipMark(TLineReader& lines)
+{
+    const std::string_view head = lines.Head(Utf8Mark.size());
+    if (head.starts_with("\xFF\xFE") || head.starts_with("\xFE\xFF"))
+        return false;
+    if (head == Utf8Mark)
+        lines.Skip(Utf8Mark.size());
+    return true;
+}
+
+std::optional<TLineBounds> NextLine(TLineReader& lines, TProfileLine& line)
+{
+    return lines.Next([&line](std::string_view piece) { line.Add(piece); });
+}
+
+struct TPendingEntry {
+    std::string_view key;
+    std::string_view value;
+    bool written = false;
+};
+
+// Each key once, with the value given last, in the order first given.
+std::vector<TPendingEntry> Pending(std::span<const TProfileEntry> entries)
+{
+    std::vector<TPendingEntry> pending;
+    for (const TProfileEntry& entry : entries) {
+        const std::string_view key = CallerName(entry.key);
+        const auto same = std::find_if(pending.begin(), pending.end(),
+                                       [key](const TPendingEntry& p) { return SameName(p.key, key); });
+        if (same != pending.end())
+            same->value = entry.value;
+        else
+            pending.push_back({key, entry.value});
+    }
+    return pending;
+}
+
+// One pass that copies a settings file with keys set. The bytes go out as
+// they are read, but in the section each line waits until it is known what
+// becomes of it: an entry may be rewritten, and keys not there go after
+// its last entry, before the blank lines and comments that follow it. What
+// has left the reader's buffer by then is read again.
+class TProfileCopy {
+public:
+    TProfileCopy(int input, TBufferedWriter& output)
+        : lines_(input,
+                 [this] {
+                     if (passing_)
+                         CopyUpTo(lines_.Offset());
+                 }),
+          output_(output)
+    {
+    }
+    TProfileCopy(const TProfileCopy&) = delete;
+    TProfileCopy& operator=(const TProfileCopy&) = delete;
+
+    bool Run(std::string_view section, std::vector<TPendingEntry> entries);
+
+private:
+    void SetInSection(std::vector<TPendingEntry>& entries, std::size_t nameLength, bool afterUnterminatedLine);
+    void AddLines(const std::vector<TPendingEntry>& entries);
+    void CopyUpTo(std::uint64_t offset);
+
+    TLineReader lines_;
+    TBufferedWriter& output_;
+    std::uint64_t copied_ = 0;  // the input up to here is done with
+    bool passing_ = true;       // the bytes read go out as they are
+    bool failed_ = false;
+};
+
+bool TProfileCopy::Run(std::string_view section, std::vector<TPendingEntry> entries)
+{
+    if (!SkipMark(lines_))
+        return false;
+    std::size_t nameLength = section.size();
+    for (const TPendingEntry& entry : entries)
+        nameLength = std::max(nameLength, entry.key.size());
+    bool unterminated = false;  // the last line read has no line break
+    bool found = false;
+    while (!found) {
+        TProfileLine line(nameLength, TDetail::Headers);
+        const std::optional<TLineBounds> bounds = NextLine(lines_, line);
+        if (!bounds)
+            break;
+        unterminated = bounds->end == bounds->next;
+        found = line.Kind() == TLineKind::Header && line.Names(section);
+    }
+    CopyUpTo(lines_.Offset());
+    if (found) {
+        SetInSection(entries, nameLength, unterminated);
+    } else if (!entries.empty()) {
+        if (unterminated)
+            output_.Write(NewLine);  // the section starts on a line of its own
+        output_.Write("[" + std::string(section) + "]" + std::string(NewLine));
+        AddLines(entries);
+    }
+    passing_ = true;
+    lines_.SkipToEnd();
+    CopyUpTo(lines_.Offset());
+    return !failed_ && !lines_.Failed();
+}
+
+// The section's lines up to the next header, the input's bytes waiting
+// from the section's last entry on.
+void TProfileCopy::SetInSection(std::vector<TPendingEntry>& entries, std::size_t nameLength, bool afterUnterminatedLine)
+{
+    passing_ = false;
+    for (;;) {
+        TProfileLine line(nameLength, TDetail::Keys);
+        const std::optional<TLineBounds> bounds = NextLine(lines_, line);
+        if (!bounds || line.Kind() == TLineKind::Header)
+            break;
+        if (line.Kind() == TLineKind::Blank || line.Kind() == TLineKind::Comment)
+            continue;
+        const auto entry = std::find_if(entries.begin(), entries.end(), [&line](const TPendingEntry& e) {
+            return !e.written && line.Kind() == TLineKind::Entry && line.Names(e.key);
+        });
+        const bool unterminated = bounds->end == bounds->next;
+        if (entry != entries.end()) {
+            // The key keeps its spelling; the line its own line break.
+            CopyUpTo(bounds->begin);
+            output_.Write(std::string(line.Name()) + "=" + std::string(entry->value));
+            if (unterminated)
+                output_.Write(NewLine);
+            copied_ = bounds->end;
+            entry->written = true;
+        }
+        CopyUpTo(bounds->next);
+        afterUnterminatedLine = unterminated && entry == entries.end();
+    }
+    if (afterUnterminatedLine &&
+        std::any_of(entries.begin(), entries.end(), [](const TPendingEntry& e) { return !e.written; }))
+        output_.Write(NewLine);
+    AddLines(entries);
+}
+
+// The keys not written yet, a line each.
+void TProfileCopy::AddLines(const std::vector<TPendingEntry>& entries)
+{
+    for (const TPendingEntry& entry : entries) {
+        if (!entry.written)
+            output_.Write(std::string(entry.key) + "=" + std::string(entry.value) + std::string(NewLine));
+    }
+}
+
+void TProfileCopy::CopyUpTo(std::uint64_t offset)
+{
+    if (offset <= copied_)
+        return;
+    if (!lines_.Bytes(copied_, offset, [this](std::string_view bytes) { output_.Write(bytes); }))
+        failed_ = true;
+    copied_ = offset;
+}
+
 }  // namespace
 
-TProfileText::TProfileText(std::string bytes)
+std::vector<std::optional<std::string>> FindValues(int input, std::string_view section,
+                                                   std::span<const std::string_view> keys)
 {
-    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
-        utf16_ = true;
-        return;
-    }
-    if (bytes.starts_with(Utf8Mark)) {
-        mark_ = Utf8Mark;
-        bytes.erase(0, Utf8Mark.size());
-    }
-    body_ = std::move(bytes);
-    for (std::size_t begin = 0; begin < body_.size();) {
-        const std::size_t end = std::min(body_.find_first_of("\r\n", begin), body_.size());
-        lines_.push_back({begin, end});
-        begin = end == body_.size() ? end : end + 1;
-        if (end < body_.size() && body_[end] == '\r' && begin < body_.size() && body_[begin] == '\n')
-            ++begin;  // CR LF ends one line
-    }
-}
-
-std::string_view TProfileText::Text(const TLine& line) const
-{
-    return std::string_view(body_).substr(line.begin, line.end - line.begin);
-}
-
-TProfileText::TPlace TProfileText::Find(std::string_view section, std::string_view key) const
-{
-    TPlace place;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const std::string_view line = Text(lines_[i]);
-        const TKind kind = KindOf(line);
-        if (kind == TKind::Header) {
-            if (place.header)
-                break;  // the section ends at the next header
-            if (SameName(HeaderName(line), section)) {
-                place.header = i;
-                place.lastFilled = i;
-            }
+    std::vector<std::optional<std::string>> values(keys.size());
+    TLineReader lines(input);
+    if (!SkipMark(lines))
+        return values;
+    section = CallerName(section);
+    std::size_t nameLength = section.size();
+    for (const std::string_view key : keys)
+        nameLength = std::max(nameLength, CallerName(key).size());
+    bool inSection = false;
+    for (std::size_t missing = keys.size(); missing > 0;) {
+        TProfileLine line(nameLength, inSection ? TDetail::Values : TDetail::Headers);
+        if (!NextLine(lines, line))
+            break;
+        if (line.Kind() == TLineKind::Header) {
+            if (inSection)
+                break;  // only the first section of the name counts
+            inSection = line.Names(section);
             continue;
         }
-        if (!place.header)
-            continue;
-        if (kind == TKind::Entry || kind == TKind::Bare)
-            place.lastFilled = i;
-        if (kind == TKind::Entry && !place.entry && SameName(EntryKey(line), key))
-            place.entry = i;
+        for (std::size_t i = 0; inSection && line.Kind() == TLineKind::Entry && i < keys.size(); ++i) {
+            if (!values[i] && line.Names(CallerName(keys[i]))) {
+                values[i] = line.Value();
+                --missing;
+            }
+        }
     }
-    return place;
+    return lines.Failed() ? std::vector<std::optional<std::string>>(keys.size()) : values;
 }
 
-std::optional<std::string> TProfileText::Value(std::string_view section, std::string_view key) const
+bool Writable(std::string_view section, std::span<const TProfileEntry> entries)
 {
-    if (utf16_)
-        return std::nullopt;
-    const TPlace place = Find(CallerName(section), CallerName(key));
-    if (!place.entry)
-        return std::nullopt;
-    return ProcessedValue(Text(lines_[*place.entry]));
+    return std::none_of(entries.begin(), entries.end(), [section](const TProfileEntry& entry) {
+        return BreaksTheFormat(CallerName(section), CallerName(entry.key), entry.value);
+    });
 }
 
-std::optional<std::string> TProfileText::WithValue(std::string_view section, std::string_view key,
-                                                   std::string_view value) const
+bool CopyWithValues(int input, std::string_view section, std::span<const TProfileEntry> entries,
+                    TBufferedWriter& output)
 {
-    section = CallerName(section);
-    key = CallerName(key);
-    if (utf16_ || BreaksTheFormat(section, key, value))
-        return std::nullopt;
-    const TPlace place = Find(section, key);
-    std::string text = body_;
-    if (place.entry) {
-        // The key keeps its spelling; the line its own line break.
-        const TLine& line = lines_[*place.entry];
-        const bool terminated = line.end < text.size();
-        std::string replacement = std::string(EntryKey(Text(line))) + "=" + std::string(value);
-        if (!terminated)
-            replacement += NewLine;
-        text.replace(line.begin, line.end - line.begin, replacement);
-    } else if (place.header) {
-        // After the section's last entry, so that blank lines and comments
-        // above the next section stay with it.
-        const TLine& line = lines_[*place.lastFilled];
-        const std::size_t next =
-            *place.lastFilled + 1 < lines_.size() ? lines_[*place.lastFilled + 1].begin : text.size();
-        std::string insertion = std::string(key) + "=" + std::string(value) + std::string(NewLine);
-        if (next == line.end)  // the file's last line, without a line break
-            insertion.insert(0, NewLine);
-        text.insert(next, insertion);
-    } else {
-        if (!text.empty() && text.back() != '\n' && text.back() != '\r')
-            text += NewLine;
-        text += "[" + std::string(section) + "]" + std::string(NewLine) + std::string(key) + "=" + std::string(value) +
-                std::string(NewLine);
-    }
-    return mark_ + text;
+    return TProfileCopy(input, output).Run(CallerName(section), Pending(entries));
 }
 
 }  // namespace rechnomat::platform

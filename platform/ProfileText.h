@@ -1,48 +1,41 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/BufferedWriter.h"
+#include "platform/ProfileFile.h"
+
 namespace rechnomat::platform {
 
-// The text of a settings file, parsed by the INI format's rules:
-// lines end in CR LF, LF or CR; ";" starts a comment; "[name" starts a
-// section (up to the first "]"); other lines with "=" are entries. Edits
-// change one line or add lines and keep every other byte. A UTF-8 mark is
-// skipped and kept; a UTF-16 file is neither read nor written.
-class TProfileText {
-public:
-    explicit TProfileText(std::string bytes);
+// The INI format's rules over a settings file, read in one pass from the
+// descriptor `input` (negative where there is no file), a buffer's worth
+// at a time: lines end in CR LF, LF or CR; a UTF-8 mark is skipped and
+// kept; a UTF-16 file is neither read nor written. The caller's names lose
+// the spaces around them.
 
-    // The processed value of the first matching key in the first matching
-    // section: blanks around it removed, one pair of enclosing quotes taken
-    // off. Nothing when the section or key is missing.
-    std::optional<std::string> Value(std::string_view section, std::string_view key) const;
+// The value of each key's first entry in the first `section` (see
+// TProfileLine::Value); nothing where the section or key is missing or the
+// file is UTF-16. The file is read up to the end of that section at most.
+std::vector<std::optional<std::string>> FindValues(int input, std::string_view section,
+                                                   std::span<const std::string_view> keys);
 
-    // The whole file with the key set; nothing when the file is UTF-16 or
-    // the names or value would break the format.
-    std::optional<std::string> WithValue(std::string_view section, std::string_view key, std::string_view value) const;
+// Whether the entries can be written without breaking the format: no line
+// break anywhere, no "]" in the section, no "=" in a key or ";" or "[" at
+// its start, neither name empty or with a tab at either end (which the
+// file's names lose, so that the key would never be read back).
+bool Writable(std::string_view section, std::span<const TProfileEntry> entries);
 
-private:
-    struct TLine {
-        std::size_t begin;
-        std::size_t end;  // of the text; the terminator runs to the next line's begin
-    };
-    struct TPlace {
-        std::optional<std::size_t> header;      // index of the section's header line
-        std::optional<std::size_t> entry;       // of the key's line
-        std::optional<std::size_t> lastFilled;  // the section's last line that is no blank or comment
-    };
-
-    std::string_view Text(const TLine& line) const;
-    TPlace Find(std::string_view section, std::string_view key) const;
-
-    std::string mark_;  // a UTF-8 byte-order mark, kept as it was
-    std::string body_;
-    std::vector<TLine> lines_;
-    bool utf16_ = false;
-};
+// Copies the file to `output` with the keys set, as writing them one after
+// the other would: a key's first entry in the first `section` rewritten,
+// with the key as the file spells it and the line's own line break; or a
+// line added after the section's last line that is no blank or comment; or
+// the section added at the end of the file. Every other byte stays. False
+// for a UTF-16 file or when a read fails.
+bool CopyWithValues(int input, std::string_view section, std::span<const TProfileEntry> entries,
+                    TBufferedWriter& output);
 
 }  // namespace rechnomat::platform

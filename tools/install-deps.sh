@@ -28,12 +28,12 @@ packages="g++ cmake ninja-build qt6-base-dev libfontconfig-dev libxcb1-dev libxc
 # grim and wl-clipboard as the other program on its clipboard) and
 # ImageMagick to read their screenshots; for the start-up benchmark Xlib
 # with SHAPE and DAMAGE, and xcalc with the X fonts and bitmaps it shows on
-# a desktop.
+# a desktop; GNU time for the settings-file benchmark's peak memory.
 test_packages="clang clang-format libclang-rt-dev libgtest-dev libbenchmark-dev python3 locales
                xvfb xauth xdotool x11-utils x11-xkb-utils x11-xserver-utils xclip openbox xcompmgr strace
                dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher dpkg-dev file lintian desktop-file-utils appstream
                weston sway grim wl-clipboard xwayland imagemagick python3-xlib
-               libx11-dev libxext-dev libxdamage-dev x11-apps xfonts-base xbitmaps"
+               libx11-dev libxext-dev libxdamage-dev x11-apps xfonts-base xbitmaps time"
 
 if [ "${1:-}" = --test ]; then
     shift

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/NumberText.h"
 #include "platform/ApplicationTitle.h"
@@ -302,9 +303,9 @@ void TForm1::FormCreate()
     ApplyShape();
     calculator_.ButtonCClick();
     IniFile = std::make_unique<platform::TIniFile>(settings_);
-    PlaceAsStored(IniFile->ReadInteger("Window", "Left", DefaultLeft),
-                  IniFile->ReadInteger("Window", "Top", DefaultTop),
-                  IniFile->ReadInteger("Window", "Height", DefaultHeight));
+    const std::vector<int> stored =
+        IniFile->ReadIntegers("Window", {{"Left", DefaultLeft}, {"Top", DefaultTop}, {"Height", DefaultHeight}});
+    PlaceAsStored(stored[0], stored[1], stored[2]);
 }
 
 // A place on no screen (one since removed, or any value the file holds)

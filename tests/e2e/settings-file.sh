@@ -24,6 +24,33 @@ click_off
 wait_until_ended
 expect_file '; my settings\r\n[Other]\r\nName = x\r\n\r\n  [ WINDOW ]\r\nleft=32\r\nTop=16\r\n; height:\r\nHeight=138\r\n'
 
+# One pass over the file at the start, for all three values, and one at
+# the close, however large the file: it is opened for reading twice and
+# its bytes are read once each time (strace, one log a thread); its lines
+# come back byte for byte, Top's rewritten.
+big_file() { # Top's value
+    printf '; kept as it is\r[Other]\rNotes='
+    head -c 3000000 /dev/zero | tr '\0' 'x'
+    printf '\r\n[Window]\nLeft=32\nTop=%s\nHeight=138\n; end\n' "$1"
+}
+if strace -f -qq -o /dev/null true 2>/dev/null; then
+    big_file "\$10" >"$ini"
+    size=$(stat -c %s "$ini")
+    start strace -ff -qq -y -e trace=openat,read,pread64 -o "$folder/trace"
+    [ "$(geometry)" = "32 16 127 138" ] || fail "big file: restored at $(geometry)"
+    click_off
+    wait_until_ended
+    opens=$(cat "$folder"/trace.* | grep -c "open.*\"$ini\", O_RDONLY")
+    bytes=$(cat "$folder"/trace.* | awk -v file="<$ini>" 'index($0, "read(") && index($0, file) {n += $NF} END {print n + 0}')
+    if [ "$opens" -ne 2 ] || [ "$bytes" -ne $((2 * size)) ]; then
+        fail "big file: opened $opens times for reading, $bytes bytes read of a file of $size"
+    fi
+    big_file 16 | cmp -s - "$ini" || fail "big file: its lines were not kept"
+    rm -f "$folder"/trace.*
+else
+    echo "strace cannot trace here: the reads of the settings file are not counted"
+fi
+
 # A place off every screen comes back to the default.
 printf '[Window]\r\nLeft=30000\r\nTop=20000\r\n' >"$ini"
 start

@@ -32,9 +32,10 @@ TEST(IniFile, ReadsIntegersByTheClassicRules)
     TTempFolder folder;
     for (const IntegerCase& c : cases) {
         TTempFolder::Write(folder / "a.ini", std::string("[Window]\r\nLeft=") + c.text + "\r\n");
-        EXPECT_EQ(TIniFile(folder / "a.ini").ReadInteger("Window", "Left", 100), c.expected) << c.text;
+        EXPECT_EQ(TIniFile(folder / "a.ini").ReadIntegers("Window", {{"Left", 100}}), std::vector{c.expected})
+            << c.text;
     }
-    EXPECT_EQ(TIniFile(folder / "missing.ini").ReadInteger("Window", "Top", 0), 0);
+    EXPECT_EQ(TIniFile(folder / "missing.ini").ReadIntegers("Window", {{"Top", 0}}), std::vector{0});
 }
 
 TEST(IniFile, WritesDecimalIntegersAndReportsFailure)
@@ -68,7 +69,7 @@ TEST(SettingsLocation, TheUsersStoreStartsFromTheFileBesideTheProgram)
     EXPECT_EQ(first.read, folder / "bin" / "Rechnomat.ini");
     EXPECT_EQ(first.write, folder / "config" / "rechnomat" / "Rechnomat.ini");
     const TIniFile ini(first);
-    EXPECT_EQ(ini.ReadInteger("Window", "Left", 100), 7);
+    EXPECT_EQ(ini.ReadIntegers("Window", {{"Left", 100}}), std::vector{7});
     ini.WriteIntegers("Window", {{"Top", 5}});
     EXPECT_EQ(TTempFolder::Read(first.write), "; shipped\r\n[Window]\r\nLeft=7\r\nTop=5\r\n");
     EXPECT_EQ(UserStoreLocation(folder / "bin", "Rechnomat.ini").read, first.write)

@@ -225,6 +225,32 @@ TEST(ProfileWrite, SetsSeveralKeysAllOrNone)
     EXPECT_EQ(TTempFolder::Read(folder / "a.ini"), "; mine\r\n[Window]\r\nTop=2\r\nLeft=1\r\nHeight=3\r\n");
 }
 
+// A file read through a buffer of 64 KiB: lines longer than the buffer,
+// a value and the blanks before a key across its edge, a CR LF split by
+// it, and a comment longer than it after the section's last entry, where
+// a new key goes. They read and are kept as in a short file.
+TEST(ProfileBigFile, ReadsAndKeepsLinesAcrossTheReadersBuffer)
+{
+    constexpr std::size_t Buffer = 65536;
+    const std::string head =
+        "; " + std::string(Buffer, ';') + "\r\n[Other]\rText=" + std::string(3 * Buffer, 'x') + "\r[Window]\r\n";
+    const std::string top = std::string(Buffer, ' ') + "Top = 5\r\n";
+    const std::string left = "Left=\"" + std::string(200000, '7') + "\"";
+    // Left's CR is the last byte of a buffer, its LF the first of the next.
+    const std::size_t padding = (2 * Buffer - 1 - (head.size() + top.size() + 3 + left.size()) % Buffer) % Buffer;
+    const std::string pad = ";" + std::string(padding, '-') + "\r\n";
+    const std::string tail = "\r\n; " + std::string(2 * Buffer, 'c') + "\r\n[Last]\r\nx=1\r\n";
+    TTempFolder folder;
+    TTempFolder::Write(folder / "a.ini", head + top + pad + left + tail);
+
+    const std::string_view keys[] = {"Left", "Top", "Height"};
+    EXPECT_EQ(ReadProfileStrings("Window", keys, folder / "a.ini"),
+              (std::vector<std::optional<std::string>>{std::string(1023, '7'), "5", std::nullopt}));
+    const TProfileEntry entries[] = {{"Left", "1"}, {"Top", "2"}, {"Height", "3"}};
+    ASSERT_TRUE(WriteProfileStrings("Window", entries, folder / "a.ini"));
+    EXPECT_TRUE(TTempFolder::Read(folder / "a.ini") == head + "Top=2\r\n" + pad + "Left=1\r\nHeight=3" + tail);
+}
+
 // A write killed before its rename leaves its temporary file; the next
 // write removes it, but not the one a living write still holds.
 TEST(ProfileWrite, RemovesTheTemporaryFilesOfDeadWrites)
