@@ -360,10 +360,10 @@ void TForm1::ConfirmPlace()
         setGeometry(QRect(*place, size()));
 }
 
-// The calculator's own height and the last place it had on a screen: a
-// size or place the window got from elsewhere (a screen shorter than the
-// calculator, another program that moved it off every screen, a screen
-// taken away) would only come back as the default at the next start.
+// Stores the calculator's own height and the last place it had on a
+// screen, not what the window got from elsewhere: the height a screen too
+// short for it cuts it to, a place off every screen where another program
+// moved it or a screen taken away left it.
 void TForm1::FormClose()
 {
     if (!IniFile)
