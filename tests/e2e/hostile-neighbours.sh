@@ -139,6 +139,7 @@ xrdb -remove
 # scale and leave the window as it was). The place and height stay the
 # stored ones, and so does the file.
 settings_manager() { # Xft/DPI
+    rm -f "$folder/manager"  # the one before's "ready"
     "$python" "$(dirname "$0")/hostile-client.py" settings-manager "$1" >"$folder/manager" &
     manager=$!
     wait_for grep -qs ready "$folder/manager" || fail "no settings manager"
