@@ -61,6 +61,11 @@ std::string WindowSystemsTried()
     return problems;
 }
 
+bool X11Chosen()
+{
+    return qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QStringLiteral("xcb"));
+}
+
 bool RunsOnX11()
 {
     return QGuiApplication::platformName() == QLatin1String("xcb");

@@ -35,6 +35,10 @@ private:
 // display \"wayland-0\" cannot be reached").
 std::string WindowSystemsTried();
 
+// Before the application object, once the window system is chosen: whether
+// the toolkit is to start on X11.
+bool X11Chosen();
+
 // Whether the program runs on X11 (on an X server or through XWayland).
 bool RunsOnX11();
 

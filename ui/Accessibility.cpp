@@ -118,10 +118,14 @@ public:
 
     QStringList actionNames() const override { return QAccessibleWidget::actionNames() << pressAction(); }
 
+    // The key is clicked once the caller has its answer: the About key's
+    // click runs the dialog's loop until the dialog is closed, and a caller
+    // waiting for the answer (a voice-control tool, a screen reader's
+    // command) would wait as long.
     void doAction(const QString& action) override
     {
         if (action == pressAction())
-            Key().click();
+            QMetaObject::invokeMethod(&Key(), &QAbstractButton::click, Qt::QueuedConnection);
         else
             QAccessibleWidget::doAction(action);
     }

@@ -164,6 +164,17 @@ bool ShowsOn(const QScreen& screen, long long left, long long top, const QSize& 
            top < area.y() + static_cast<long long>(area.height()) && top + size.height() > area.y();
 }
 
+// The height a window keeps on a screen this tall: the frame and the
+// caption bar at least, the screen's height at most.
+int FittedHeight(int height, int screenHeight)
+{
+    return std::min(height, std::max(screenHeight, TForm1::LowestHeight));
+}
+
+// The tallest height a height key gives: no screen shorter than that tells
+// what height the user chose.
+constexpr int TallestPreset = std::ranges::max(PresetHeights);
+
 }  // namespace
 
 TForm1::TForm1(platform::TSettingsLocation settings, char32_t decimalSeparator)
@@ -310,22 +321,31 @@ void TForm1::FormCreate()
 
 // A place on no screen (one since removed, or any value the file holds)
 // would leave the calculator out of reach: it starts at the default place
-// then; a place partly on a screen is kept. The height keeps the frame and
-// the caption bar, and is no taller than the screen.
+// then; a place partly on a screen is kept. The height shown keeps the
+// frame and the caption bar, and is no taller than the screen; the height
+// kept as the calculator's own is no taller than the screen either, unless
+// the screen is shorter than the tallest height key's.
 void TForm1::PlaceAsStored(int left, int top, int height)
 {
-    const int asked = std::clamp(height, LowestHeight, QWIDGETSIZE_MAX);
+    placeOnScreen_ = QPoint(left, top);
+    const int asked = std::max(height, LowestHeight);
+    const QScreen* home = nullptr;
     for (const QScreen* screen : QGuiApplication::screens()) {
-        const int fitted = std::min(asked, std::max(screen->geometry().height(), LowestHeight));
-        if (ShowsOn(*screen, left, top, {OuterWidth, fitted})) {
-            move(left, top);
-            SetOuterHeight(fitted);
-            return;
+        if (ShowsOn(*screen, left, top, {OuterWidth, FittedHeight(asked, screen->geometry().height())})) {
+            home = screen;
+            break;
         }
     }
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    move(DefaultLeft, DefaultTop);
-    SetOuterHeight(screen == nullptr ? asked : std::min(asked, std::max(screen->geometry().height(), LowestHeight)));
+    if (home != nullptr) {
+        move(left, top);
+    } else {
+        move(DefaultLeft, DefaultTop);
+        home = QGuiApplication::primaryScreen();
+    }
+    const int screenHeight = home == nullptr ? QWIDGETSIZE_MAX : home->geometry().height();
+    ownHeight_ = std::min(asked, std::max(screenHeight, TallestPreset));
+    ShowHeight(FittedHeight(ownHeight_, screenHeight));
+    RememberPlaceOnScreen();
 }
 
 // A window manager that frames the window can leave the toolkit's record of
@@ -341,15 +361,20 @@ void TForm1::ConfirmPlace()
         setGeometry(QRect(*place, size()));
 }
 
+// Stores the calculator's own height and the last place it had on a
+// screen, not what the window got from elsewhere: the height a screen too
+// short for it cuts it to, a place off every screen where another program
+// moved it or a screen taken away left it.
 void TForm1::FormClose()
 {
     if (!IniFile)
         return;  // the close has already stored the place
     if (platform::WindowSystemPlacesWindows()) {
-        const QPoint place = OuterPlace(*this);
-        IniFile->WriteIntegers("Window", {{"Left", place.x()}, {"Top", place.y()}, {"Height", outerHeight_}});
+        RememberPlaceOnScreen();
+        IniFile->WriteIntegers("Window",
+                               {{"Left", placeOnScreen_.x()}, {"Top", placeOnScreen_.y()}, {"Height", ownHeight_}});
     } else {  // the compositor keeps the place to itself: the one stored by an X11 session stays
-        IniFile->WriteIntegers("Window", {{"Height", outerHeight_}});
+        IniFile->WriteIntegers("Window", {{"Height", ownHeight_}});
     }
     IniFile.reset();
 }
@@ -364,9 +389,15 @@ void TForm1::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void TForm1::SetOuterHeight(int height)
+{
+    ownHeight_ = height;
+    ShowHeight(height);
+}
+
 // The shape follows the window's size, so all four corners are rounded
 // whatever height the window has.
-void TForm1::SetOuterHeight(int height)
+void TForm1::ShowHeight(int height)
 {
     outerHeight_ = std::clamp(height, 1, QWIDGETSIZE_MAX);
     setFixedSize(OuterWidth, outerHeight_);
@@ -401,6 +432,23 @@ void TForm1::resizeEvent(QResizeEvent*)
     }
     client_->setGeometry(FrameWidth, FrameWidth + CaptionHeight, width() - 2 * FrameWidth,
                          height() - 2 * FrameWidth - CaptionHeight);
+}
+
+void TForm1::moveEvent(QMoveEvent*)
+{
+    RememberPlaceOnScreen();
+}
+
+// Asked of the window system, as the close stores it.
+void TForm1::RememberPlaceOnScreen()
+{
+    const QPoint place = OuterPlace(*this);
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (ShowsOn(*screen, place.x(), place.y(), size())) {
+            placeOnScreen_ = place;
+            return;
+        }
+    }
 }
 
 void TForm1::paintEvent(QPaintEvent*)

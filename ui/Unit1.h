@@ -156,7 +156,8 @@ public:
     // Visible and enabled up to the window, and not on the locked keypad.
     bool CanTakeFocus(const QWidget* control) const;
 
-    // Sets the outer height and rebuilds the rounded shape from it.
+    // Gives the window this outer height as its own (a height key's), and
+    // rebuilds the rounded shape from it.
     void SetOuterHeight(int height);
 
     // The display's text, as a screen reader tells it with the focused key.
@@ -167,6 +168,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -187,6 +189,8 @@ private:
     // The rounded outline of the window at its size.
     QRegion Outline() const;
     void PlaceAsStored(int left, int top, int height);
+    void ShowHeight(int height);
+    void RememberPlaceOnScreen();
     void ConfirmPlace();
     bool RouteKey(const QKeyEvent& event);
     // A command of the key table (ui/KeyMap.h): the handler it calls with
@@ -213,6 +217,12 @@ private:
     std::optional<TSpokenChanges> spokenChanges_;
     // The height the program gave the window; no other program sets it.
     int outerHeight_ = DefaultHeight;
+    // What the close stores: the calculator's own height (the one it
+    // started with or a height key's), which a screen too short for it does
+    // not squeeze; the last place the window had on a screen (at first the
+    // one read, which is kept where the window never reaches one).
+    int ownHeight_ = DefaultHeight;
+    QPoint placeOnScreen_{DefaultLeft, DefaultTop};
     QMetaObject::Connection focusTracking_;
     // The typed characters' key belongs to no window: it is never shown.
     std::unique_ptr<TSpeedButton> hiddenKey_;

@@ -84,10 +84,16 @@ void TForm1::ButtonPercentClick(QAbstractButton*)
     calculator_.ButtonPercentClick();
 }
 
+// Once the dialog is closed the keyboard focus is where the window manager
+// puts it, and with none, nowhere (the root window's, which gives the keys
+// to whatever lies under the pointer): the calculator takes it back.
 void TForm1::SpeedButton17Click(QAbstractButton*)
 {
-    const platform::TStayOnTopPause pause;
-    aboutDialog_->exec();
+    {
+        const platform::TStayOnTopPause pause;
+        aboutDialog_->exec();
+    }
+    activateWindow();
 }
 
 void TForm1::Kopiuj1Click()

@@ -8,19 +8,18 @@ namespace rechnomat::platform::x11 {
 
 namespace {
 
-// The value of `name` in the resources' lines of "name:\tvalue"; the last
-// line of the name counts.
-std::optional<std::string> ResourceIn(std::string_view resources, std::string_view name)
+// The values of `name` in the resources' lines of "name:\tvalue", in order.
+std::vector<std::string> ResourceValues(std::string_view resources, std::string_view name)
 {
-    const std::string key = std::string(name) + ':';
-    std::optional<std::string> value;
+    const std::string key = std::string(name) + ":\t";
+    std::vector<std::string> values;
     for (std::size_t at = resources.find(key); at != std::string_view::npos; at = resources.find(key, at + 1)) {
         if (at == 0 || resources[at - 1] == '\n') {
             const std::string_view rest = resources.substr(at + key.size());
-            value = std::string(rest.substr(0, rest.find('\n')));
+            values.emplace_back(rest.substr(0, rest.find('\n')));
         }
     }
-    return value;
+    return values;
 }
 
 }  // namespace
@@ -55,20 +54,16 @@ bool CompositingManagerRuns()
     return reply && reply->owner != XCB_NONE;
 }
 
-std::optional<std::string> Resource(std::string_view name)
+TScaleSettings ScaleSettings()
 {
     const TDisplayConnection display;
     if (!display.Answers())
-        return std::nullopt;
+        return {};
     xcb_connection_t* connection = display.Get();
-    const auto cookie =
-        xcb_get_property(connection, 0, RootWindow(connection), XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0, 1 << 16);
-    const TXcbOwned<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, cookie, nullptr));
-    if (!reply || reply->format != 8)
-        return std::nullopt;
-    const std::string_view resources(static_cast<const char*>(xcb_get_property_value(reply.get())),
-                                     static_cast<std::size_t>(xcb_get_property_value_length(reply.get())));
-    return ResourceIn(resources, name);
+    const std::optional<std::string> resources =
+        PropertyBytes(connection, RootWindow(connection), XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING);
+    return {resources ? ResourceValues(*resources, "Xft.dpi") : std::vector<std::string>(),
+            AskSettingsManager(connection)};
 }
 
 }  // namespace rechnomat::platform::x11

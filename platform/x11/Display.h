@@ -1,10 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
-#include <string_view>
+#include <vector>
 
-struct xcb_connection_t;
+#include "platform/x11/SettingsManager.h"
 
 namespace rechnomat::platform::x11 {
 
@@ -34,9 +33,14 @@ void PrepareToolkit();
 // Whether a compositing manager runs on the application's X display.
 bool CompositingManagerRuns();
 
-// The value of the X resource `name` ("Xft.dpi") on the display's first
-// screen, as xrdb puts it there; nothing where the display cannot be
-// reached or does not have it.
-std::optional<std::string> Resource(std::string_view name);
+// What the toolkit reads of the scale from the display's first screen as
+// it starts: each value of the X resource Xft.dpi, in order (the lines
+// "Xft.dpi:\tvalue" xrdb puts there), and the settings manager. Nothing
+// where the display cannot be reached.
+struct TScaleSettings {
+    std::vector<std::string> xftDpiResources;
+    TSettingsManager settingsManager;
+};
+TScaleSettings ScaleSettings();
 
 }  // namespace rechnomat::platform::x11

@@ -11,9 +11,16 @@ something to check.
                                 target or property) for 2 seconds
   frame-extents WINDOW VALUE    writes _NET_FRAME_EXTENTS on a window
   configure WINDOW W H [X Y]    sends it a made-up ConfigureNotify
+  move WINDOW X Y               moves it (as any program can where no window
+                                manager runs)
   keys WINDOW COUNT SEED        sends it COUNT made-up random key presses
+  settings-manager DPI          runs as the XSETTINGS manager, publishing
+                                Xft/DPI (in 1024ths of a dot per inch), and
+                                prints "ready"; until it is ended
+  settings-dpi DPI              has the running manager publish this Xft/DPI
 """
 import random
+import struct
 import sys
 import time
 
@@ -112,6 +119,11 @@ def configure(window, width, height, x=0, y=0):
     DISPLAY.flush()
 
 
+def move(window, x, y):
+    DISPLAY.create_resource_object("window", window).configure(x=x, y=y)
+    DISPLAY.flush()
+
+
 # Keys that neither close the program nor open a window: digits, operators,
 # editing, memory, the height keys and copy, with and without modifiers.
 KEYS = "0 1 2 3 4 5 6 7 8 9 plus minus asterisk slash comma period BackSpace Delete Prior Next Home End Insert Return c"
@@ -131,6 +143,37 @@ def keys(window, count, seed):
     DISPLAY.flush()
 
 
+def settings(serial, dpi):
+    """The XSETTINGS property, least significant byte first: the header,
+    then Xft/DPI as an integer setting of this serial."""
+    name = b"Xft/DPI"
+    padded = name + b"\0" * (-len(name) % 4)
+    return (struct.pack("<B3xII", 0, serial, 1) + struct.pack("<BxH", 0, len(name)) + padded +
+            struct.pack("<Ii", serial, dpi))
+
+
+def settings_manager(dpi):
+    window = own_window()
+    selection = atom("_XSETTINGS_S0")
+    window.set_selection_owner(selection, X.CurrentTime)
+    window.change_property(atom("_XSETTINGS_SETTINGS"), atom("_XSETTINGS_SETTINGS"), 8, settings(1, dpi))
+    announcement = event.ClientMessage(window=ROOT, client_type=atom("MANAGER"),
+                                       data=(32, [X.CurrentTime, selection, window.id, 0, 0]))
+    ROOT.send_event(announcement, event_mask=X.StructureNotifyMask)
+    DISPLAY.sync()
+    print("ready", flush=True)
+    while True:
+        DISPLAY.next_event()
+
+
+def settings_dpi(dpi):
+    window = DISPLAY.get_selection_owner(atom("_XSETTINGS_S0"))
+    prop = atom("_XSETTINGS_SETTINGS")
+    serial = struct.unpack_from("<I", bytes(window.get_full_property(prop, prop).value), 4)[0]
+    window.change_property(prop, prop, 8, settings(serial + 1, dpi))
+    DISPLAY.flush()
+
+
 def main(action, *arguments):
     if action == "clipboard":
         clipboard(*arguments)
@@ -142,8 +185,14 @@ def main(action, *arguments):
         frame_extents(int(arguments[0], 0), int(arguments[1], 0))
     elif action == "configure":
         configure(int(arguments[0], 0), *(int(number) for number in arguments[1:]))
+    elif action == "move":
+        move(int(arguments[0], 0), int(arguments[1]), int(arguments[2]))
     elif action == "keys":
         keys(int(arguments[0], 0), int(arguments[1]), int(arguments[2]))
+    elif action == "settings-manager":
+        settings_manager(int(arguments[0]))
+    elif action == "settings-dpi":
+        settings_dpi(int(arguments[0]))
     else:
         sys.exit(__doc__)
 

@@ -3,9 +3,11 @@
 # other programs that mean it harm (tests/e2e/hostile-client.py): its
 # clipboard asked for with malformed and well-formed requests, forged
 # answers to its paste, made-up sizes and floods of made-up keys, absurd
-# frame extents under openbox, absurd Xft.dpi and stored places and
-# heights. After each the program lives, answers, stays on the screen and
-# stores a sane settings file.
+# frame extents under openbox, absurd Xft.dpi (as a resource and from a
+# settings manager, also while it runs), stored places and heights, a scale
+# that leaves a tiny screen and a move off every screen. After each the
+# program lives, answers, stays on the screen and stores a sane settings
+# file.
 #   hostile-neighbours.sh PROGRAM PYTHON
 set -u
 program=$1
@@ -130,6 +132,57 @@ for dpi in 9600 24000 1e9; do
     wait_until_ended
 done
 xrdb -remove
+
+# A settings manager's Xft/DPI (in 1024ths of a dot per inch): an absurd
+# one at the start is not followed, a sane one is; while the program runs,
+# no change of it is (the toolkit would count the place anew in the new
+# scale and leave the window as it was). The place and height stay the
+# stored ones, and so does the file.
+settings_manager() { # Xft/DPI
+    rm -f "$folder/manager"  # the one before's "ready"
+    "$python" "$(dirname "$0")/hostile-client.py" settings-manager "$1" >"$folder/manager" &
+    manager=$!
+    wait_for grep -qs ready "$folder/manager" || fail "no settings manager"
+}
+is_at() { [ "$(geometry)" = "$*" ]; }
+for case in "9830400 at-start" "196608 at-start" "98304 9830400" "98304 196608"; do
+    set -- $case
+    printf '[Window]\r\nLeft=300\r\nTop=200\r\nHeight=138\r\n' >"$ini"
+    settings_manager "$1"
+    expected="300 200 127 138"
+    [ "$1" = 196608 ] && width=254 && expected="600 400 254 276"
+    start
+    [ "$2" = at-start ] || client settings-dpi "$2"
+    xdotool key alt+3  # a barrier: the change reaches the program first
+    # shellcheck disable=SC2086 # one word a number
+    wait_for is_at $expected || fail "Xft/DPI $case: the window is at $(geometry)"
+    xdotool key Escape
+    wait_until_ended
+    expect_file '[Window]\r\nLeft=300\r\nTop=200\r\nHeight=138\r\n'
+    kill "$manager"
+    width=127
+done
+
+# The file keeps the calculator's own height and a place on a screen: not
+# the height a screen too short for it squeezes it to (at a scale of 5 the
+# screen is 154 high), nor a place another program moved it to, off every
+# screen, but the last place it had on one.
+printf '[Window]\r\nLeft=40\r\nTop=30\r\nHeight=200\r\n' >"$ini"
+width=635
+start env QT_SCALE_FACTOR=5
+is_at 200 150 635 770 || fail "at a scale of 5: the window is at $(geometry)"
+xdotool key Escape
+wait_until_ended
+expect_file '[Window]\r\nLeft=40\r\nTop=30\r\nHeight=200\r\n'
+width=127
+start
+client move "$(main_window)" 420 310
+wait_for is_at 420 310 127 200 || fail "not moved on the screen: $(geometry)"
+client move "$(main_window)" 5000 5000
+wait_for is_at 5000 5000 127 200 || fail "not moved off the screen: $(geometry)"
+xdotool key Escape
+wait_until_ended
+expect_file '[Window]\r\nLeft=420\r\nTop=310\r\nHeight=200\r\n'
 
 # Absurd frame extents under a window manager: the About dialog opens on
 # the screen, the window menu's move and the stored place stay on it.

@@ -38,12 +38,15 @@ wait_for() { # command...: retries for up to 30 seconds
     done
 }
 
+# The main window's width in the display's pixels: 127 at 100 %.
+width=127
+
 # Starts the program, through a command such as env or strace if given,
 # and waits for its window.
 start() { # [command...]
     "$@" "$folder/rechnomat" >/dev/null 2>&1 &
     pid=$!
-    wait_for window_of "Rechnomat - Amperix" 127 >/dev/null || fail "no window 127 wide appeared"
+    wait_for window_of "Rechnomat - Amperix" "$width" >/dev/null || fail "no window $width wide appeared"
 }
 
 # A session bus and an accessibility bus of the test's own, their sockets
@@ -59,7 +62,7 @@ start_accessibility_buses() {
 }
 
 geometry() { # x y width height of the main window
-    id=$(window_of "Rechnomat - Amperix" 127) || { echo "no window"; return; }
+    id=$(window_of "Rechnomat - Amperix" "$width") || { echo "no window"; return; }
     xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
 }
 
@@ -77,7 +80,7 @@ click_off() {
 ended() { ! kill -0 "$pid" 2>/dev/null; }
 
 wait_until_ended() {
-    wait_for ended || fail "the program did not end"
+    wait_for ended || { fail "the program did not end"; kill -9 "$pid"; }
     wait "$pid" 2>/dev/null
     pid=
 }

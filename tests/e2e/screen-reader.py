@@ -2,7 +2,10 @@
 accessibility bus: every text of the main window, of the About dialog and
 of the error report, the memory indicator, and the change announcements,
 while keys are typed and clicked with xdotool. No object of the hidden key
-that typed characters pass through may show anywhere.
+that typed characters pass through may show anywhere. The About key
+pressed through its action (as voice-control tools press keys) answers at
+once, and keys typed once the About dialog is closed reach the calculator
+wherever the pointer is, although no window manager gives the focus back.
 
     screen-reader.py ABOUT_X ABOUT_Y   (the About key's screen place)
 """
@@ -12,6 +15,7 @@ import subprocess
 import sys
 
 import pyatspi
+from gi.repository import GLib
 
 from accessible_tree import descendants, poll
 ROW_CAPTIONS = ["Memo:", "PrevVal:", "LastVal:", "LAction:", "LButton:"]
@@ -154,6 +158,31 @@ def check_about_dialog(about_key):
         wait_for(lambda: window("O Autorach") is None, "the About dialog to close")
 
 
+def check_keys_after_about(main):
+    xdotool("mousemove", "1000", "700")
+    xdotool("type", "3")
+    xdotool("key", "Return")
+    wait_for(lambda: "Wyświetlacz: 15" in texts(main), "the keys typed after the About dialog (12 + 3)")
+
+
+def check_about_key_press(main):
+    """Press answers before the dialog it opens is closed: a caller that
+    waited would give up after 25 s with an error."""
+    about = [key for key in descendants(main) if key.getRole() == pyatspi.ROLE_PUSH_BUTTON
+             and key.name.startswith("O programie")]
+    if len(about) != 1:
+        fail(f"{len(about)} About keys")
+        return
+    action = about[0].queryAction()
+    try:
+        action.doAction([action.getName(i) for i in range(action.nActions)].index("Press"))
+    except GLib.Error as error:
+        fail(f"the About key's Press: {error}")
+    if wait_for(lambda: window("O Autorach", "dialog"), "the About dialog after Press"):
+        xdotool("key", "Escape")
+        wait_for(lambda: window("O Autorach") is None, "the About dialog opened by Press to close")
+
+
 def check_error_report():
     xdotool("key", "Delete")
     xdotool("type", "--delay", "60", "50/0")
@@ -182,6 +211,8 @@ def main():
     check_typing(main_window)
     check_memory_indicator(main_window)
     check_about_dialog(about_key)
+    check_keys_after_about(main_window)
+    check_about_key_press(main_window)
     check_error_report()
     if not showing(main_window):
         fail("the main window is gone")

@@ -69,7 +69,7 @@ report=$(
     check bench engine
     check fuzz fuzz tests engine platform
     check tests/engine tests engine
-    check tests/platform tests platform
+    check tests/platform tests platform platform/x11 platform/wayland
     check tests/keys tests ui
     check tests/ui tests ui engine platform
     # The engine is standard C++ only.
