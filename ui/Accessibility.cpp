@@ -79,17 +79,6 @@ std::optional<QAccessible::Role> AnnouncementRole(const QObject*)
 }
 #endif
 
-// A key's keyboard equivalent in words, from the bracketed end of its hint:
-// "Oblicz [Enter]" gives "klawisz Enter"; a hint without one, nothing.
-QString KeyEquivalent(const QString& hint)
-{
-    const qsizetype open = hint.lastIndexOf(u'[');
-    const qsizetype close = hint.lastIndexOf(u']');
-    if (open < 0 || close < open + 2)
-        return {};
-    return QStringLiteral("klawisz ") + hint.mid(open + 1, close - open - 1);
-}
-
 // The spoken state of the window of `key` while the key has the focus in
 // its window (whether or not the window is the active one just then).
 QString FocusedState(const QWidget& key)
@@ -98,8 +87,8 @@ QString FocusedState(const QWidget& key)
     return state != nullptr && key.window()->focusWidget() == &key ? state->SpokenState() : QString();
 }
 
-// A key of a window: a button named with its keyboard equivalent, whose
-// description is its window's state while it has the focus.
+// A key of a window: a button whose description is its window's state
+// while it has the focus.
 class TAccessibleKey : public QAccessibleWidget {
 public:
     explicit TAccessibleKey(QWidget* key) : QAccessibleWidget(key, QAccessible::Button) {}
@@ -109,8 +98,6 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        if (kind == QAccessible::Name)
-            return Name();
         if (kind == QAccessible::Description)
             return FocusedState(*widget());
         return QAccessibleWidget::text(kind);
@@ -128,14 +115,6 @@ public:
 
 private:
     QAbstractButton& Key() const { return *static_cast<QAbstractButton*>(widget()); }
-
-    QString Name() const
-    {
-        QStringList parts{widget()->accessibleName().isEmpty() ? Key().text() : widget()->accessibleName(),
-                          KeyEquivalent(widget()->toolTip())};
-        parts.removeAll(QString());
-        return parts.join(QStringLiteral(", "));
-    }
 };
 
 // One of the window's own controls. Everything is decided at the time of
@@ -163,6 +142,8 @@ public:
         const TSpokenText* spoken = SpokenTextOf(object());
         if (kind == QAccessible::Name && spoken != nullptr)
             return spoken->SpokenText();
+        if (kind == QAccessible::Name && widget()->isWindow())
+            return SpokenForm(QAccessibleWidget::text(kind));
         return QAccessibleWidget::text(kind);
     }
 
@@ -224,6 +205,12 @@ QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
 }
 
 }  // namespace
+
+QString SpokenForm(const QString& text)
+{
+    QString spoken = text;
+    return spoken.replace(QStringLiteral(" - "), QStringLiteral(", "));
+}
 
 void InstallAccessibleInterfaces()
 {

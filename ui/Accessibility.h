@@ -30,13 +30,18 @@ protected:
     ~TSpokenState() = default;
 };
 
+// A text as it is best heard: a dash between words is a pause, not a minus
+// ("ERROR, DIVIDE ERROR", "Rechnomat, Amperix"); a number is read as shown
+// ("-1,5E-7").
+QString SpokenForm(const QString& text);
+
 // Makes the window's controls readable by screen readers: the spoken
 // controls as static texts, the containers without their unspoken
 // children, the main window as a window, and keys that belong to no window
-// out of sight altogether. A key is named with its keyboard equivalent in
-// words, from the bracketed part of its hint ("Procent, klawisz Page Up");
+// out of sight altogether. A key is a button with its accessible name;
 // while it has the focus, its description is its window's spoken state
-// ("37,5"). The texts of a dialog label it, and its description reads them.
+// ("37,5"). A window's title is read in its spoken form. The texts of a
+// dialog label it, and its description reads them.
 // Once, after the application object exists.
 void InstallAccessibleInterfaces();
 

@@ -1,18 +1,14 @@
 #include "ui/SpokenChanges.h"
 
-namespace rechnomat::ui {
+#include "ui/Accessibility.h"
 
-QString SpokenDisplay(const QString& display)
-{
-    QString spoken = display;
-    return spoken.replace(QStringLiteral(" - "), QStringLiteral(", "));
-}
+namespace rechnomat::ui {
 
 std::optional<QString> SpokenDisplayChange(const TSpokenChanges& changes)
 {
     if (!changes.display || changes.typedEntry || changes.focusMoved)
         return std::nullopt;
-    return SpokenDisplay(*changes.display);
+    return SpokenForm(*changes.display);
 }
 
 std::optional<QString> SpokenMemoryChange(const TSpokenChanges& changes)

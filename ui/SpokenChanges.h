@@ -20,10 +20,6 @@ struct TSpokenChanges {
     bool focusMoved = false;
 };
 
-// The display's text as it is best heard: an error text's dash is a pause,
-// not a minus ("ERROR, DIVIDE ERROR"); a number is read as shown.
-QString SpokenDisplay(const QString& display);
-
 // What to say after the input, in order: the display's text (e.g. "37,5")
 // where a screen reader would not otherwise hear it, then the memory
 // indicator's ("Pamięć: zajęta"); empty if nothing.
