@@ -12,7 +12,7 @@ class TSpokenText {
 public:
     virtual QString SpokenText() const = 0;
     // False for a control whose text is already read as part of another's:
-    // it is left out of what a screen reader sees.
+    // it is listed among no control's children.
     virtual bool IsSpoken() const { return true; }
 
 protected:
@@ -56,7 +56,9 @@ void Announce(QWidget& window, const QString& text);
 // Has screen readers speak the window's new spoken state once, now. Where
 // the focused key's description tells that state, its change is told as
 // that description's change, so that a reader that keeps descriptions has
-// the new one when the user asks what has the focus.
+// the new one when the user asks what has the focus; where the focused
+// text reads it, that text's change of name has told it (with toolkits
+// that tell name changes whole).
 void AnnounceState(QWidget& window, const QString& state);
 
 }  // namespace rechnomat::ui

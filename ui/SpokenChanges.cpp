@@ -4,9 +4,14 @@
 
 namespace rechnomat::ui {
 
+std::optional<QString> EchoedEntry(const TSpokenChanges& changes)
+{
+    return changes.keyHeldFocus ? changes.typed : std::nullopt;
+}
+
 std::optional<QString> SpokenDisplayChange(const TSpokenChanges& changes)
 {
-    if (!changes.display || changes.typedEntry || changes.focusMoved)
+    if (!changes.display || changes.focusMoved || (changes.typedIntoNumber && changes.keyHeldFocus))
         return std::nullopt;
     return SpokenForm(*changes.display);
 }

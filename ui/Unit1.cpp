@@ -26,6 +26,7 @@
 #include "ui/PopupMenu.h"
 #include "ui/PushButton.h"
 #include "ui/SpeedButton.h"
+#include "ui/TypedEcho.h"
 #include "ui/Unit2.h"
 #include "ui/WindowPlace.h"
 
@@ -476,7 +477,10 @@ void TForm1::Spoken(const std::function<void()>& input)
     const QWidget* focusBefore = focusWidget();
     input();
     spokenChanges_->focusMoved = focusWidget() != focusBefore;
+    spokenChanges_->keyHeldFocus = qobject_cast<const QAbstractButton*>(focusBefore) != nullptr;
     const TSpokenChanges changes = *std::exchange(spokenChanges_, std::nullopt);
+    if (const std::optional<QString> typed = EchoedEntry(changes))
+        EchoTyped(*this, *typed);
     if (const std::optional<QString> display = SpokenDisplayChange(changes))
         AnnounceState(*this, *display);
     if (const std::optional<QString> memory = SpokenMemoryChange(changes))

@@ -115,10 +115,11 @@ void TForm1::FormKeyPress(char32_t Key)
     if (!typed)
         return;
     SB->setText(QString::fromUcs4(&typed->caption, 1));
-    // A digit or the separator typed into the display is echoed by a
-    // screen reader as a key; it needs no word of the window's.
-    if (spokenChanges_)
-        spokenChanges_->typedEntry = typed->command == TKeyCommand::Digit || typed->command == TKeyCommand::Separator;
+    if (spokenChanges_) {
+        spokenChanges_->typed = spokenChanges_->typed.value_or(QString()) + QString::fromUcs4(&Key, 1);
+        spokenChanges_->typedIntoNumber =
+            typed->command == TKeyCommand::Digit || typed->command == TKeyCommand::Separator;
+    }
     Perform({typed->command}, SB);
 }
 

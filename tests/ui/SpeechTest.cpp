@@ -25,30 +25,38 @@ private slots:
     void whatAnInputHasSpoken_data()
     {
         QTest::addColumn<ui::TSpokenChanges>("changes");
+        QTest::addColumn<QString>("echo");
         QTest::addColumn<QString>("display");
         QTest::addColumn<QString>("memory");
         // clang-format off
         QTest::newRow("a result")
-            << ui::TSpokenChanges{QStringLiteral("37,5"), {}, false, false} << "37,5" << "";
-        QTest::newRow("a typed digit, echoed by the reader")
-            << ui::TSpokenChanges{QStringLiteral("12"), {}, true, false} << "" << "";
+            << ui::TSpokenChanges{.display = QStringLiteral("37,5")} << "" << "37,5" << "";
+        QTest::newRow("a digit typed into the number, on a key")
+            << ui::TSpokenChanges{.display = QStringLiteral("12"), .typed = QStringLiteral("2"), .typedIntoNumber = true,
+                                  .keyHeldFocus = true} << "2" << "" << "";
+        QTest::newRow("an operator typed, and the result so far")
+            << ui::TSpokenChanges{.display = QStringLiteral("3"), .typed = QStringLiteral("+"), .keyHeldFocus = true}
+            << "+" << "3" << "";
+        QTest::newRow("a digit typed onto the error text, on the display")
+            << ui::TSpokenChanges{.display = QStringLiteral("ERROR - OVERFLOW5"), .typed = QStringLiteral("5"),
+                                  .typedIntoNumber = true} << "" << "ERROR, OVERFLOW5" << "";
         QTest::newRow("an error, read where the focus went")
-            << ui::TSpokenChanges{QStringLiteral("ERROR - DIVIDE ERROR"), {}, false, true} << "" << "";
-        QTest::newRow("an error text typed onto")
-            << ui::TSpokenChanges{QStringLiteral("ERROR - OVERFLOW"), {}, false, false} << "ERROR, OVERFLOW" << "";
+            << ui::TSpokenChanges{.display = QStringLiteral("ERROR - DIVIDE ERROR"), .focusMoved = true} << "" << "" << "";
         QTest::newRow("a memory store")
-            << ui::TSpokenChanges{{}, QStringLiteral("Pamięć: zajęta"), false, false} << "" << "Pamięć: zajęta";
+            << ui::TSpokenChanges{.memory = QStringLiteral("Pamięć: zajęta")} << "" << "" << "Pamięć: zajęta";
         QTest::newRow("a negative number")
-            << ui::TSpokenChanges{QStringLiteral("-1,5E-7"), {}, false, false} << "-1,5E-7" << "";
-        QTest::newRow("nothing changed") << ui::TSpokenChanges{} << "" << "";
+            << ui::TSpokenChanges{.display = QStringLiteral("-1,5E-7")} << "" << "-1,5E-7" << "";
+        QTest::newRow("nothing changed") << ui::TSpokenChanges{} << "" << "" << "";
         // clang-format on
     }
 
     void whatAnInputHasSpoken()
     {
         QFETCH(ui::TSpokenChanges, changes);
+        QFETCH(QString, echo);
         QFETCH(QString, display);
         QFETCH(QString, memory);
+        QCOMPARE(ui::EchoedEntry(changes).value_or(QString()), echo);
         QCOMPARE(ui::SpokenDisplayChange(changes).value_or(QString()), display);
         QCOMPARE(ui::SpokenMemoryChange(changes).value_or(QString()), memory);
     }
