@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -26,6 +27,7 @@
 #include "ui/PopupMenu.h"
 #include "ui/PushButton.h"
 #include "ui/SpeedButton.h"
+#include "ui/TypedEcho.h"
 #include "ui/Unit2.h"
 #include "ui/WindowPlace.h"
 
@@ -191,6 +193,7 @@ TForm1::TForm1(platform::TSettingsLocation settings, char32_t decimalSeparator)
     client_->setPalette(face);
     CreateControls();
     Bell = [] { QApplication::beep(); };
+    ScreenReaderActive = [] { return QAccessible::isActive(); };
     focusTracking_ = connect(qApp, &QApplication::focusChanged, this, [this] { UpdateDefaultFrames(); });
     // Placed before the window system's window exists, so that every place
     // given to it is that of its outer edge, as the settings file keeps it;
@@ -280,9 +283,17 @@ void TForm1::CreateKeys()
         key->setGeometry(design.place);
         key->setText(FromUtf16(design.caption));
         key->setToolTip(HintOf(design.hint, design.onClick));
-        key->setAccessibleName(FromUtf16(design.accessibleName));
         Bind(key, design.onClick);
         this->*design.control = key;
+    }
+    NameKeys();
+}
+
+void TForm1::NameKeys()
+{
+    for (const TSpeedKey& design : SpeedKeys) {
+        TSpeedButton* key = this->*design.control;
+        key->setAccessibleName(SpokenNameOf(design.accessibleName, design.onClick, key->text()));
     }
 }
 
@@ -293,7 +304,7 @@ TButton* TForm1::CreatePushButton(QWidget* parent, const QRect& place, const cha
     button->setGeometry(place);
     button->setText(FromUtf16(caption));
     button->setToolTip(HintOf(hint, onClick));
-    button->setAccessibleName(FromUtf16(accessibleName));
+    button->setAccessibleName(SpokenNameOf(accessibleName, onClick, button->text()));
     Bind(button, onClick);
     return button;
 }
@@ -310,6 +321,7 @@ void TForm1::FormCreate()
 {
     calculator_.StartUp();
     SpeedButton10->setText(QString::fromUcs4(&calculator_.Registers().DecSep, 1));
+    NameKeys();
     setFixedWidth(OuterWidth);
     ApplyShape();
     calculator_.ButtonCClick();
@@ -467,19 +479,24 @@ void TForm1::ShowDisplayText(const std::u32string& text)
 }
 
 // The lock leaves every key's look alone: the keypad only stops taking
-// the mouse, and "=" the focus.
+// the mouse, and "=" the focus, which passes to the window itself; the
+// focus timer gives it back after the lock's end.
 void TForm1::EnableKeypad(bool enabled)
 {
     keypadLocked_ = !enabled;
     PanelNum->setAttribute(Qt::WA_TransparentForMouseEvents, keypadLocked_);
     ButtonResult->setFocusPolicy(keypadLocked_ ? Qt::NoFocus : Qt::StrongFocus);
-    // While locked, the display holds the focus that "=" had: a screen
-    // reader reads the error text there, rather than the window as if
-    // another had been entered. The lock's end gives the focus back.
-    if (keypadLocked_ && ButtonResult->hasFocus())
-        LabelDisplay->setFocus();
-    else if (!keypadLocked_ && LabelDisplay->hasFocus())
+    // With a screen reader, the display holds the focus instead: the reader
+    // reads the error text there, rather than the window as if another had
+    // been entered, and the lock's end gives the focus back at once.
+    if (keypadLocked_ && ButtonResult->hasFocus()) {
+        if (ScreenReaderActive())
+            LabelDisplay->setFocus();
+        else
+            ButtonResult->clearFocus();
+    } else if (!keypadLocked_ && LabelDisplay->hasFocus()) {
         ButtonResult->setFocus();
+    }
     UpdateDefaultFrames();
 }
 
@@ -493,7 +510,7 @@ void TForm1::ShowMemoryIndicator(bool shown)
 
 QString TForm1::SpokenState() const
 {
-    return SpokenDisplay(LabelDisplay->Caption());
+    return SpokenForm(LabelDisplay->Caption());
 }
 
 // Runs one input (a key, a click, a menu item) and has a screen reader
@@ -509,7 +526,10 @@ void TForm1::Spoken(const std::function<void()>& input)
     const QWidget* focusBefore = focusWidget();
     input();
     spokenChanges_->focusMoved = focusWidget() != focusBefore;
+    spokenChanges_->keyHeldFocus = qobject_cast<const QAbstractButton*>(focusBefore) != nullptr;
     const TSpokenChanges changes = *std::exchange(spokenChanges_, std::nullopt);
+    if (const std::optional<QString> typed = EchoedEntry(changes))
+        EchoTyped(*this, *typed);
     if (const std::optional<QString> display = SpokenDisplayChange(changes))
         AnnounceState(*this, *display);
     if (const std::optional<QString> memory = SpokenMemoryChange(changes))

@@ -21,7 +21,7 @@ def main_window():
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.name == "rechnomat":
             for window in app:
-                if window is not None and window.name == "Rechnomat - Amperix":
+                if window is not None and window.name == "Rechnomat, Amperix":
                     return window
     return None
 
