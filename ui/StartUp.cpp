@@ -16,6 +16,13 @@ namespace {
 // The taskbar's entry and the error report's caption.
 constexpr char16_t ApplicationTitle[] = u"Rechnomat - Amperix";
 
+// What desktops match the window to its desktop entry by: on X11 the
+// window's class (WM_CLASS "rechnomat", "Rechnomat", the entry's
+// StartupWMClass), also what a desktop shows for the window where no entry
+// is installed, and the entry's name, which on Wayland is the window's app
+// id. The settings folder keeps its own name.
+constexpr char16_t ApplicationName[] = u"Rechnomat";
+
 }  // namespace
 
 std::jthread PrepareApplication(const QString& programFolder)
@@ -30,6 +37,8 @@ std::jthread PrepareApplication(const QString& programFolder)
 void SetUpApplication(QApplication& application)
 {
     platform::SetApplicationTitle(QString::fromUtf16(ApplicationTitle));
+    QApplication::setApplicationName(QString::fromUtf16(ApplicationName));
+    QApplication::setDesktopFileName(QStringLiteral(RECHNOMAT_DESKTOP_ENTRY));
     LoadInterfaceFonts();
     UseClassicLook(application);
     application.setWindowIcon(ProgramIcon());

@@ -51,7 +51,7 @@ def showing(accessible):
 
 def application():
     for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "rechnomat":
+        if app is not None and app.name == "Rechnomat":
             return app
     return None
 

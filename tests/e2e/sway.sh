@@ -6,13 +6,15 @@
 # Ctrl+V reach the compositor's clipboard; Alt with the top row's keys sets
 # the heights by their places, where those keys type no digits; its
 # corners show the compositor's background; Escape closes it, keeping the
-# stored place. Through the compositor's XWayland, which places X11 windows
-# itself, the same keys work and the close stores where the window was
-# shown. Run under xvfb-run: the keyboard layout comes from that X server.
-# sway does not run as root: as root, it runs as nobody.
-#   sway.sh PROGRAM
+# stored place; its app id is the name of its desktop entry ENTRY. Through
+# the compositor's XWayland, which places X11 windows itself, the same keys
+# work and the close stores where the window was shown. Run under
+# xvfb-run: the keyboard layout comes from that X server. sway does not run
+# as root: as root, it runs as nobody.
+#   sway.sh PROGRAM ENTRY
 set -u
 program=$1
+entry=$2
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/compositor-lib.sh"
 
@@ -57,6 +59,9 @@ clipboard_holds() { [ "$(timeout 5 wl-paste --no-newline 2>/dev/null)" = "$1" ];
 
 # Natively on Wayland.
 start_natively
+SWAYSOCK=$(sed -n 's/^SWAYSOCK=//p' "$compositor_folder/environment") swaymsg -t get_tree >"$folder/tree"
+grep -q "\"app_id\": \"$(basename "$entry" .desktop)\"" "$folder/tree" ||
+    fail "Wayland: app ids $(grep '"app_id"' "$folder/tree" | tr -s ' \n' ' ')"
 type_keys shift+7 shift+equal shift+8 enter
 press_keys =15 || fail "Wayland: typed 7 + 8 Enter"
 type_keys ctrl+c
