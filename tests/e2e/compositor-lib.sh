@@ -40,9 +40,9 @@ weston_picture() { # file
 
 # sway with these lines of configuration and XWayland, as nobody where the
 # script runs as root (sway refuses root), in $compositor_folder with a
-# runtime folder of its own; WAYLAND_DISPLAY is set to its socket, and
-# sway_environment gives what it sets for its clients (DISPLAY=…,
-# SWAYSOCK=…).
+# runtime folder of its own; its process in $compositor, its log in
+# $folder/sway.log. WAYLAND_DISPLAY is set to its socket, and
+# sway_environment gives what it sets for its clients (DISPLAY, SWAYSOCK).
 start_sway() { # configuration
     compositor_folder=$folder/sway
     as_compositor=
@@ -57,7 +57,8 @@ start_sway() { # configuration
     env -i PATH="$PATH" HOME="$compositor_folder" XDG_RUNTIME_DIR="$compositor_folder/runtime" \
         WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
         $as_compositor sway -c "$compositor_folder/config" >"$folder/sway.log" 2>&1 &
-    helpers="$helpers $!"
+    compositor=$!
+    helpers="$helpers $compositor"
     wait_for grep -qs '^DISPLAY=' "$compositor_folder/environment" || { fail "sway did not start: $(cat "$folder/sway.log")"; return 1; }
     # Reached by its path, so that the program keeps its own runtime folder.
     WAYLAND_DISPLAY=$compositor_folder/runtime/$(sway_environment WAYLAND_DISPLAY)
