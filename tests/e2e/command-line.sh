@@ -9,13 +9,7 @@
 set -u
 program=$1
 version=$2
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/lib.sh"
 
 printf 'Rechnomat %s\n' "$version" >"$folder/version"
 no_window="Rechnomat: cannot open its window: no X display is set (DISPLAY is empty); the Wayland display \"none\" cannot be reached."
@@ -25,7 +19,7 @@ echo "$no_window" >"$folder/started"
 run() { # file, arguments...
     file=$1
     shift
-    env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=none timeout 10 "$program" "$@" >"$file" 2>"$folder/errors"
+    env -u DISPLAY WAYLAND_DISPLAY=none timeout 10 "$folder/rechnomat" "$@" >"$file" 2>"$folder/errors"
 }
 
 printed_usage() {
