@@ -16,11 +16,10 @@ namespace {
 // The taskbar's entry and the error report's caption.
 constexpr char16_t ApplicationTitle[] = u"Rechnomat - Amperix";
 
-// What desktops match the window to its desktop entry by: on X11 the
-// window's class (WM_CLASS "rechnomat", "Rechnomat", the entry's
-// StartupWMClass), also what a desktop shows for the window where no entry
-// is installed, and the entry's name, which on Wayland is the window's app
-// id. The settings folder keeps its own name.
+// The window's class on X11 (WM_CLASS "rechnomat", "Rechnomat"), which
+// desktops match to the desktop entry's StartupWMClass and show where no
+// entry is installed, and the application's name to a screen reader. The
+// settings folder keeps its own name.
 constexpr char16_t ApplicationName[] = u"Rechnomat";
 
 }  // namespace
@@ -38,6 +37,7 @@ void SetUpApplication(QApplication& application)
 {
     platform::SetApplicationTitle(QString::fromUtf16(ApplicationTitle));
     QApplication::setApplicationName(QString::fromUtf16(ApplicationName));
+    // The window's app id on Wayland, which desktops match to the entry.
     QApplication::setDesktopFileName(QStringLiteral(RECHNOMAT_DESKTOP_ENTRY));
     LoadInterfaceFonts();
     UseClassicLook(application);

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QWindow>
 
+#include <string_view>
+
 #include "platform/x11/Xcb.h"
 
 namespace rechnomat::platform::x11 {
