@@ -1,8 +1,10 @@
 // Rechnomat: the program body.
 
 #include <memory>
+#include <optional>
 #include <thread>
 
+#include "app/CommandLine.h"
 #include "engine/Arithmetic.h"
 #include "platform/Application.h"
 #include "platform/DisplayScale.h"
@@ -16,8 +18,11 @@
 
 using namespace rechnomat;
 
-int main(int, char** argv)
+int main(int argc, char** argv)
 {
+    // Answered before the toolkit starts, which opens no window for them.
+    if (const std::optional<int> answered = app::AnswerCommandLine(argc, argv))
+        return *answered;
     ResetFloatEnvironment();
     const char32_t separator = platform::ReadLocaleSeparator();
     auto windowSystem = std::make_unique<platform::TWindowSystemChoice>();
@@ -25,7 +30,7 @@ int main(int, char** argv)
     platform::KeepSessionBusFromAutolaunching();
     std::jthread fontConfiguration = ui::PrepareApplication(QString::fromStdString(platform::ProgramFolder().string()));
 
-    int argumentCount = 1;  // the command line is not read
+    int argumentCount = 1;  // the rest of the command line is not read
     platform::TApplication application(argumentCount, argv, ui::ReportUnhandledFailure);
     windowSystem.reset();
     fontConfiguration.join();

@@ -16,6 +16,7 @@
 #include "engine/NumberText.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/ClickThrough.h"
+#include "platform/DesktopEntry.h"
 #include "platform/RoundRectRegion.h"
 #include "platform/WindowPosition.h"
 #include "platform/WindowSystem.h"
@@ -206,6 +207,7 @@ TForm1::TForm1(platform::TSettingsLocation settings, char32_t decimalSeparator)
     // before the control with the focus.
     create();
     windowHandle()->installEventFilter(this);
+    platform::NameDesktopEntry(*windowHandle());
     Timer1 = new QTimer(this);
     connect(Timer1, &QTimer::timeout, this, [this] { RunReportingFailures([this] { Timer1Timer(); }); });
     Timer1->start(1000);

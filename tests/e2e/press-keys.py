@@ -19,7 +19,7 @@ from accessible_tree import descendants, poll
 
 def main_window():
     for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "rechnomat":
+        if app is not None and app.name == "Rechnomat":
             for window in app:
                 if window is not None and window.name == "Rechnomat, Amperix":
                     return window

@@ -55,7 +55,7 @@ def showing(accessible):
 
 def application():
     for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "rechnomat":
+        if app is not None and app.name == "Rechnomat":
             return app
     return None
 
