@@ -4,11 +4,14 @@
 #include <thread>
 
 #include "engine/Arithmetic.h"
+#include "platform/AccessibilityBus.h"
 #include "platform/Application.h"
+#include "platform/ClosedPipes.h"
 #include "platform/DisplayScale.h"
 #include "platform/LocaleDecimalSeparator.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SessionBus.h"
+#include "platform/SessionManager.h"
 #include "platform/SettingsLocation.h"
 #include "platform/WindowSystem.h"
 #include "ui/FailureReport.h"
@@ -19,16 +22,20 @@ using namespace rechnomat;
 int main(int, char** argv)
 {
     ResetFloatEnvironment();
+    platform::IgnoreClosedPipes();
     const char32_t separator = platform::ReadLocaleSeparator();
+    platform::KeepSessionBusFromAutolaunching();
+    platform::TAccessibilityBusCheck accessibilityBus;
     auto windowSystem = std::make_unique<platform::TWindowSystemChoice>();
     platform::KeepScaleWithinScreens();
-    platform::KeepSessionBusFromAutolaunching();
+    platform::LeaveOutSilentSessionManager();
     std::jthread fontConfiguration = ui::PrepareApplication(QString::fromStdString(platform::ProgramFolder().string()));
 
     int argumentCount = 1;  // the command line is not read
     platform::TApplication application(argumentCount, argv, ui::ReportUnhandledFailure);
     windowSystem.reset();
     fontConfiguration.join();
+    accessibilityBus.KeepToolkitFromSilentBuses();
     ui::SetUpApplication(application);
 
     ui::TWindows windows(platform::SettingsLocation(platform::ProgramFolder(), "Rechnomat.ini"), separator);
