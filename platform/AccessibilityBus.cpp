@@ -19,15 +19,14 @@ using dbus::TDeadline;
 using dbus::TQuestion;
 
 // The session bus's accessibility service: the address of the
-// accessibility bus. Not started where it does not run, as the toolkit
-// then asks nothing either.
-constexpr TQuestion AccessibilityBusAddress{"org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", false};
+// accessibility bus. Where it does not run the toolkit asks nothing.
+constexpr TQuestion AccessibilityBusAddress{"org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress"};
 
 // The screen readers' registry, with which the toolkit registers the
-// program: started where it does not run yet, as the toolkit's own call
-// starts it.
+// program. Where it does not run yet, the bus answers for it at once, and
+// starts it later for the toolkit's own call.
 constexpr TQuestion RegistryPing{"org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root",
-                                 "org.freedesktop.DBus.Peer", "Ping", true};
+                                 "org.freedesktop.DBus.Peer", "Ping"};
 
 // The buses the toolkit would use: an accessibility bus named in the
 // environment (then the only one it asks), else the session bus.

@@ -9,7 +9,7 @@ namespace rechnomat::platform::dbus {
 namespace {
 
 // The first message on a bus, to the bus itself.
-constexpr TQuestion Hello{DBUS_SERVICE_DBUS, DBUS_PATH_DBUS, DBUS_INTERFACE_DBUS, "Hello", false};
+constexpr TQuestion Hello{DBUS_SERVICE_DBUS, DBUS_PATH_DBUS, DBUS_INTERFACE_DBUS, "Hello"};
 
 // A message, released when it goes.
 struct TRelease {
@@ -78,7 +78,7 @@ TAnswer TBusConnection::Ask(const TQuestion& question, TDeadline deadline)
         dbus_message_new_method_call(question.service, question.object, question.interface, question.method));
     if (!call)
         return {TAnswer::Error, {}};
-    dbus_message_set_auto_start(call.get(), question.startsService);
+    dbus_message_set_auto_start(call.get(), false);
     TError error;
     const TMessage reply(dbus_connection_send_with_reply_and_block(connection_, call.get(),
                                                                    static_cast<int>(timeLeft.count()), error.Get()));

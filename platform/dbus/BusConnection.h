@@ -9,14 +9,14 @@ namespace rechnomat::platform::dbus {
 
 using TDeadline = std::chrono::steady_clock::time_point;
 
-// A method call: the service that answers it, the object and the method;
-// and whether the bus may start the service to answer it.
+// A method call: the service that answers it, the object and the method.
+// The bus starts no service to answer it: for one that does not run, the
+// bus answers with an error at once.
 struct TQuestion {
     const char* service;
     const char* object;
     const char* interface;
     const char* method;
-    bool startsService;
 };
 
 // What a question came to by its deadline: a reply (its first value where
