@@ -23,19 +23,19 @@ int main(int, char** argv)
 {
     ResetFloatEnvironment();
     platform::IgnoreClosedPipes();
-    const char32_t separator = platform::ReadLocaleSeparator();
     platform::KeepSessionBusFromAutolaunching();
     platform::TAccessibilityBusCheck accessibilityBus;
+    const char32_t separator = platform::ReadLocaleSeparator();
     auto windowSystem = std::make_unique<platform::TWindowSystemChoice>();
     platform::KeepScaleWithinScreens();
     platform::LeaveOutSilentSessionManager();
+    accessibilityBus.KeepToolkitFromSilentBuses();
     std::jthread fontConfiguration = ui::PrepareApplication(QString::fromStdString(platform::ProgramFolder().string()));
 
     int argumentCount = 1;  // the command line is not read
     platform::TApplication application(argumentCount, argv, ui::ReportUnhandledFailure);
     windowSystem.reset();
     fontConfiguration.join();
-    accessibilityBus.KeepToolkitFromSilentBuses();
     ui::SetUpApplication(application);
 
     ui::TWindows windows(platform::SettingsLocation(platform::ProgramFolder(), "Rechnomat.ini"), separator);
