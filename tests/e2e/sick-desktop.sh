@@ -10,8 +10,8 @@ program=$1
 . "$(dirname "$0")/lib.sh"
 sick="/usr/bin/python3 $(dirname "$0")/sick-desktop.py"
 services=
-# The window and the keys get 10 seconds, a hundred times what they need:
-# the toolkit, left to itself, waits 25 seconds for a service.
+# The window and the keys get 10 seconds, many times what they need: the
+# toolkit, left to itself, waits 25 seconds for a service.
 patience=10
 
 # Runs a service of sick-desktop.py until end_services.
@@ -26,47 +26,50 @@ end_services() {
     services=
 }
 
-# Starts the program through the command given, types a sum and reads the
-# result, changes the height with Alt+3 and closes with "off", which must
-# store it.
-works() { # what, command...
-    what=$1
-    shift
+# Starts the program through the command given; where no window appears,
+# ends it and fails.
+started() { # command...
     rm -f "$ini"
     start "$@"
-    if ! window_of "Rechnomat - Amperix" 127 >/dev/null; then
-        kill -9 "$pid"
-        wait "$pid" 2>/dev/null
+    window_of "Rechnomat - Amperix" 127 >/dev/null && return
+    kill -9 "$pid"
+    wait "$pid" 2>/dev/null
+    pid=
+    return 1
+}
+
+# Types a sum and reads the result, changes the height with Alt+3 and
+# closes with "off", which must store it.
+use_and_close() { # what
+    xdotool type '27+58'
+    xdotool key Return
+    expect_display '85' "$1: 27+58 Enter"
+    xdotool key alt+3
+    if ended; then
+        wait "$pid"
+        fail "$1: the program ended (status $?)"
         pid=
         return
     fi
-    xdotool type '27+58'
-    xdotool key Return
-    expect_display '85' "$what: 27+58 Enter"
-    xdotool key alt+3
     click_off
     wait_until_ended
-    grep -q "^Height=138" "$ini" 2>/dev/null || fail "$what: the height was not stored: $(cat "$ini" 2>&1)"
+    grep -q "^Height=138" "$ini" 2>/dev/null || fail "$1: the height was not stored: $(cat "$ini" 2>&1)"
 }
 
-# Standard error a pipe whose reader has gone, and a drag over the window
+works() { # what, command...
+    what=$1
+    shift
+    started "$@" && use_and_close "$what"
+}
+
+# Standard error a pipe whose reader has gone, and a drop on the window
 # from another program, of which the toolkit says "No drag target set."
 # there. No session bus: its library would keep the program alive by
 # chance, ignoring SIGPIPE once it connects.
 mkdir -m 700 "$folder/no-bus"
-rm -f "$ini"
-start env -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$folder/no-bus" $sick closed-stderr
-xdotool key alt+3
-$sick drag "$(window_of "Rechnomat - Amperix" 127)" >/dev/null || fail "the drag: no window to drag over"
-sleep 1
-if ended; then
-    wait "$pid"
-    fail "a drag with standard error closed ended the program (status $?)"
-    pid=
-else
-    click_off
-    wait_until_ended
-    grep -q "^Height=138" "$ini" 2>/dev/null || fail "standard error closed: the height was not stored"
+if started env -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$folder/no-bus" $sick closed-stderr; then
+    $sick drag "$(window_of "Rechnomat - Amperix" 127)" >/dev/null
+    use_and_close "standard error closed, after a drop"
 fi
 
 # Session managers named in SESSION_MANAGER: one that never answers, and
