@@ -6,11 +6,14 @@
 
 #include "app/CommandLine.h"
 #include "engine/Arithmetic.h"
+#include "platform/AccessibilityBus.h"
 #include "platform/Application.h"
+#include "platform/ClosedPipes.h"
 #include "platform/DisplayScale.h"
 #include "platform/LocaleDecimalSeparator.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SessionBus.h"
+#include "platform/SessionManager.h"
 #include "platform/SettingsLocation.h"
 #include "platform/WindowSystem.h"
 #include "ui/FailureReport.h"
@@ -24,10 +27,14 @@ int main(int argc, char** argv)
     if (const std::optional<int> answered = app::AnswerCommandLine(argc, argv))
         return *answered;
     ResetFloatEnvironment();
+    platform::IgnoreClosedPipes();
+    platform::KeepSessionBusFromAutolaunching();
+    platform::TAccessibilityBusCheck accessibilityBus;
     const char32_t separator = platform::ReadLocaleSeparator();
     auto windowSystem = std::make_unique<platform::TWindowSystemChoice>();
     platform::KeepScaleWithinScreens();
-    platform::KeepSessionBusFromAutolaunching();
+    platform::LeaveOutSilentSessionManager();
+    accessibilityBus.KeepToolkitFromSilentBuses();
     std::jthread fontConfiguration = ui::PrepareApplication(QString::fromStdString(platform::ProgramFolder().string()));
 
     int argumentCount = 1;  // the rest of the command line is not read

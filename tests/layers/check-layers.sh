@@ -5,7 +5,7 @@
 # way (engine to platform, ui or app; platform to engine, ui or app; anything
 # to app), on a quoted include that names no folder, and on a Qt header in
 # the engine. Each window system's folder under platform/ is a layer of its
-# own, which only the rest of platform/ reaches.
+# own, which only the rest of platform/ reaches; so is the message bus's.
 # Usage: check-layers.sh SOURCE_DIR
 set -u
 cd "$1" || exit 1
@@ -13,7 +13,7 @@ cd "$1" || exit 1
 failures=0
 
 # Folders inside a layer that are layers of their own.
-inner_layers="platform/x11 platform/wayland"
+inner_layers="platform/x11 platform/wayland platform/dbus"
 
 # The layer of an included path or of a file: an inner layer, else its
 # first folder.
@@ -60,9 +60,10 @@ check() {
 
 report=$(
     check engine engine
-    check platform platform platform/x11 platform/wayland
+    check platform platform platform/x11 platform/wayland platform/dbus
     check platform/x11 platform/x11
     check platform/wayland platform/wayland platform
+    check platform/dbus platform/dbus
     check ui ui engine platform
     check app app ui platform engine
     check tools engine
