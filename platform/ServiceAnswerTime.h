@@ -8,6 +8,6 @@ namespace rechnomat::platform {
 // manager, the accessibility buses): a healthy one answers within a few
 // milliseconds, and the toolkit left to itself would wait 25 seconds, or
 // for good.
-inline constexpr std::chrono::milliseconds ServiceAnswerTime{250};
+inline constexpr std::chrono::milliseconds ServiceAnswerTime{400};
 
 }  // namespace rechnomat::platform
