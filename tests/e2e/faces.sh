@@ -58,7 +58,7 @@ pictures() { # scale, name
 for scale in 1 1.5 2; do
     pictures "$scale" "installed-$scale"
 done
-rm -r "$folder/usr"
+rm -r "${folder:?}/usr"
 mkdir -p "$folder/usr/bin"
 cp "$program" "$calculator"
 for scale in 1 1.5 2; do
