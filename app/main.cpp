@@ -5,12 +5,12 @@
 
 #include "engine/Arithmetic.h"
 #include "platform/Application.h"
-#include "platform/DisplayScale.h"
 #include "platform/LocaleDecimalSeparator.h"
-#include "platform/ProgramFolder.h"
 #include "platform/SessionBus.h"
-#include "platform/SettingsLocation.h"
-#include "platform/WindowSystem.h"
+#include "platform/settings/ProgramFolder.h"
+#include "platform/settings/SettingsLocation.h"
+#include "platform/window/DisplayScale.h"
+#include "platform/window/WindowSystem.h"
 #include "ui/FailureReport.h"
 #include "ui/StartUp.h"
 

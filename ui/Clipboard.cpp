@@ -1,7 +1,7 @@
 #include "ui/Clipboard.h"
 
 #include "engine/PastedNumber.h"
-#include "platform/Clipboard.h"
+#include "platform/window/Clipboard.h"
 
 namespace rechnomat::ui {
 

@@ -7,10 +7,10 @@
 #include <optional>
 
 #include "engine/Calculator.h"
-#include "platform/IniFile.h"
-#include "ui/Accessibility.h"
-#include "ui/KeyMap.h"
-#include "ui/SpokenChanges.h"
+#include "platform/settings/IniFile.h"
+#include "ui/accessibility/Accessibility.h"
+#include "ui/accessibility/SpokenChanges.h"
+#include "ui/keys/KeyMap.h"
 
 class QAbstractButton;
 class QAction;
@@ -193,7 +193,7 @@ private:
     void RememberPlaceOnScreen();
     void ConfirmPlace();
     bool RouteKey(const QKeyEvent& event);
-    // A command of the key table (ui/KeyMap.h): the handler it calls with
+    // A command of the key table (ui/keys/KeyMap.h): the handler it calls with
     // the sender given, or the window's own action.
     void Perform(const TKeyAction& action, QAbstractButton* Sender);
     static Handler HandlerOf(TKeyCommand command);

@@ -3,12 +3,12 @@
 #include <QAbstractButton>
 
 #include "engine/PastedNumber.h"
-#include "platform/StayOnTopPause.h"
+#include "platform/window/StayOnTopPause.h"
 #include "ui/Clipboard.h"
-#include "ui/Panel.h"
-#include "ui/PopupMenu.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/controls/Panel.h"
+#include "ui/controls/PopupMenu.h"
 
 namespace rechnomat::ui {
 

@@ -1,14 +1,14 @@
 // The main window's keyboard: each key event follows its route through the
-// key table of ui/KeyMap.h to the handlers of the on-screen keys.
+// key table of ui/keys/KeyMap.h to the handlers of the on-screen keys.
 #include <QKeyEvent>
 
 #include <utility>
 
-#include "platform/KeyboardLayout.h"
-#include "ui/CaptionBar.h"
-#include "ui/PushButton.h"
-#include "ui/SpeedButton.h"
+#include "platform/window/KeyboardLayout.h"
 #include "ui/Unit1.h"
+#include "ui/controls/CaptionBar.h"
+#include "ui/controls/PushButton.h"
+#include "ui/controls/SpeedButton.h"
 
 namespace rechnomat::ui {
 

@@ -3,17 +3,27 @@
 # names the folder it reaches, and a folder reaches only the layers below
 # it. Fails, naming the line, on an include that crosses a layer the wrong
 # way (engine to platform, ui or app; platform to engine, ui or app; anything
-# to app), on a quoted include that names no folder, and on a Qt header in
-# the engine. Each window system's folder under platform/ is a layer of its
-# own, which only the rest of platform/ reaches.
-# Usage: check-layers.sh SOURCE_DIR
+# to app), on a quoted include that names no folder, on a Qt header in
+# the engine and on a Qt header other than Qt Core's in the key map. The
+# folders of a layer's concerns are layers of their own: under platform/,
+# the settings file's, which reaches nothing else, and each window system's,
+# which only the neutral window-system calls of window/ reach; under ui/,
+# the key map's, the accessibility's, the look's and the controls'.
+# Usage: check-layers.sh SOURCE_DIR QT_CORE_HEADERS
 set -u
+[ $# -eq 2 ] || {
+    echo "usage: $0 SOURCE_DIR QT_CORE_HEADERS" >&2
+    exit 2
+}
 cd "$1" || exit 1
+qt_core=$2
 
 failures=0
 
 # Folders inside a layer that are layers of their own.
-inner_layers="platform/x11 platform/wayland"
+inner_layers="platform/settings platform/window platform/x11 platform/wayland
+              ui/keys ui/accessibility ui/controls ui/look
+              tests/platform/settings tests/platform/window tests/platform/x11 tests/ui/keys"
 
 # The layer of an included path or of a file: an inner layer, else its
 # first folder.
@@ -33,7 +43,7 @@ check() {
     for file in $(find "$folder" -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.c' -o -name '*.in' \) | sort); do
         # An inner layer's files are checked as that layer.
         inner=$(layer_of "$file")
-        case " $inner_layers " in *" $inner "*) [ "$inner" = "$folder" ] || continue ;; esac
+        case $inner in */*) [ "$inner" = "$folder" ] || continue ;; esac
         # "line:folder/rest" for each quoted include; a generated .moc is the file's own.
         grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" |
             sed -E 's/^([0-9]+):.*"([^"]*)".*/\1:\2/' | while IFS=: read -r line target; do
@@ -58,20 +68,46 @@ check() {
     done
 }
 
+# check_qt_core FOLDER: FOLDER's files include no header of Qt but Qt
+# Core's (<QString>, <QtCore/qnamespace.h>).
+check_qt_core() {
+    for file in $(find "$1" -type f \( -name '*.h' -o -name '*.cpp' \) | sort); do
+        grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' "$file" |
+            sed -E 's/^([0-9]+):.*<([^>]*)>.*/\1:\2/' | while IFS=: read -r line header; do
+            case $header in
+            *..*) ;;
+            *) [ -f "$qt_core/${header#QtCore/}" ] && continue ;;
+            esac
+            echo "$file:$line: #include <$header>: $1/ may include only Qt Core of Qt"
+            echo failure
+        done
+    done
+}
+
 report=$(
     check engine engine
-    check platform platform platform/x11 platform/wayland
+    check platform/settings platform/settings
     check platform/x11 platform/x11
-    check platform/wayland platform/wayland platform
-    check ui ui engine platform
-    check app app ui platform engine
+    check platform/wayland platform/wayland platform/settings
+    check platform/window platform/window platform/x11 platform/wayland
+    check platform platform platform/settings platform/window
+    check ui/keys ui/keys engine
+    check_qt_core ui/keys
+    check ui/look ui/look
+    check ui/accessibility ui/accessibility
+    check ui/controls ui/controls ui/look ui/accessibility platform/window
+    check ui ui ui/keys ui/accessibility ui/controls ui/look engine platform platform/settings platform/window
+    check app app ui platform platform/settings platform/window engine
     check tools engine
     check bench engine
-    check fuzz fuzz tests engine platform
+    check fuzz fuzz tests engine platform/settings
     check tests/engine tests engine
-    check tests/platform tests platform platform/x11 platform/wayland
-    check tests/keys tests ui
-    check tests/ui tests ui engine platform
+    check tests/platform/settings tests platform/settings
+    check tests/platform/window tests platform/window
+    check tests/platform/x11 tests platform/x11
+    check tests/platform tests platform
+    check tests/ui/keys tests ui/keys
+    check tests/ui tests ui ui/accessibility ui/controls ui/look engine platform platform/settings platform/window
     # The engine is standard C++ only.
     grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' engine | while read -r found; do
         echo "$found: the engine includes Qt"

@@ -2,10 +2,10 @@
 #include <QtTest>
 
 #include "tests/ui/FormFixture.h"
-#include "ui/Label.h"
-#include "ui/MemoryIndicator.h"
-#include "ui/Panel.h"
-#include "ui/PushButton.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/MemoryIndicator.h"
+#include "ui/controls/Panel.h"
+#include "ui/controls/PushButton.h"
 
 namespace rechnomat::test {
 

@@ -2,9 +2,9 @@
 #include <QtTest>
 
 #include "tests/ui/FormFixture.h"
-#include "ui/Label.h"
-#include "ui/PushButton.h"
-#include "ui/SpokenChanges.h"
+#include "ui/accessibility/SpokenChanges.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/PushButton.h"
 
 Q_DECLARE_METATYPE(rechnomat::ui::TSpokenChanges)
 

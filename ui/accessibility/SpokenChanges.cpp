@@ -1,0 +1,23 @@
+#include "ui/accessibility/SpokenChanges.h"
+
+namespace rechnomat::ui {
+
+QString SpokenDisplay(const QString& display)
+{
+    QString spoken = display;
+    return spoken.replace(QStringLiteral(" - "), QStringLiteral(", "));
+}
+
+std::optional<QString> SpokenDisplayChange(const TSpokenChanges& changes)
+{
+    if (!changes.display || changes.typedEntry || changes.focusMoved)
+        return std::nullopt;
+    return SpokenDisplay(*changes.display);
+}
+
+std::optional<QString> SpokenMemoryChange(const TSpokenChanges& changes)
+{
+    return changes.memory;
+}
+
+}  // namespace rechnomat::ui
