@@ -68,8 +68,8 @@ void TForm1::Perform(const TKeyAction& action, QAbstractButton* Sender)
 // types a character, and then to the control with the focus.
 bool TForm1::RouteKey(const QKeyEvent& event)
 {
-    const TKeyRoute route = RouteOf({event.key(), event.modifiers(), platform::TopRowDigit(event.nativeScanCode()),
-                                     event.text().toStdU32String(), calculator_.Registers().DecSep});
+    const TKeyRoute route = RouteOf(
+        {event.key(), event.modifiers(), platform::TopRowDigit(event.nativeScanCode()), event.text().toStdU32String()});
     if (route.pushButton) {
         TButton* button =
             *route.pushButton == TKeyCommand::Off ? (CanTakeFocus(ButtonOff) ? ButtonOff : nullptr) : EnterButton();

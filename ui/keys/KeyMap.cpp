@@ -66,15 +66,10 @@ TKeyRoute RouteOf(const TKeyEventFacts& facts)
     TKeyRoute route;
     route.pushButton = PushButtonKeyOf(facts.key, facts.modifiers);
     route.keyCode = KeyCodeOf(facts.key, facts.topRowDigit);
-    route.keyDown = KeyDownActions(route.keyCode, facts.modifiers);
     // Alt combinations type nothing. (Characters of a layout's third level
     // come with AltGr, which is not Alt on X11.)
     if (!(facts.modifiers & Qt::AltModifier))
         route.typed = facts.text;
-    for (const char32_t character : route.typed) {
-        if (const std::optional<TTypedKey> typed = TypedKeyOf(character, facts.separator))
-            route.typedKeys.push_back(*typed);
-    }
     return route;
 }
 

@@ -109,19 +109,17 @@ struct TKeyEventFacts {
     Qt::KeyboardModifiers modifiers;
     std::optional<int> topRowDigit;  // the main keyboard's digit key by its place
     std::u32string text;             // what the layout types with it
-    char32_t separator = U',';       // the calculator's decimal separator
 };
 
 // What one key event does, in this order: a plain Enter or Escape is
 // offered to its push button, which uses the key up if it can take it;
-// else FormKeyDown gets the key code and does its actions; then
-// FormKeyPress gets each typed character (none while Alt is held).
+// else FormKeyDown gets the key code and does its actions (KeyDownActions);
+// then FormKeyPress gets each typed character (TypedKeyOf), none while Alt
+// is held.
 struct TKeyRoute {
     std::optional<TKeyCommand> pushButton;  // Result or Off
     int keyCode = 0;
-    std::vector<TKeyAction> keyDown;
     std::u32string typed;
-    std::vector<TTypedKey> typedKeys;
 };
 
 // The key code FormKeyDown gets: a main-keyboard digit key counts by its
@@ -139,7 +137,8 @@ std::optional<TTypedKey> TypedKeyOf(char32_t typed, char32_t separator);
 // The push button a key without modifiers presses: Enter -> Result.
 std::optional<TKeyCommand> PushButtonKeyOf(int key, Qt::KeyboardModifiers modifiers);
 
-// The whole route; the window follows it step by step.
+// The whole route; the window follows it step by step. Alt+"&" on a French
+// layout -> {no push button, Qt::Key_1, no typed text}.
 TKeyRoute RouteOf(const TKeyEventFacts& facts);
 
 // The key a command's hint names ("Page Up"); empty when it has none.

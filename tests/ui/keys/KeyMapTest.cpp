@@ -21,10 +21,12 @@ constexpr Qt::KeyboardModifiers Keypad = Qt::KeypadModifier;
 
 using C = TKeyCommand;
 
-// One key event and its whole route.
+// One key event, with the calculator's separator, and what the window does
+// with it.
 struct RouteCase {
     std::string name;
     TKeyEventFacts facts;
+    char32_t separator;
     std::optional<TKeyCommand> pushButton;
     std::vector<TKeyAction> keyDown;
     std::vector<TTypedKey> typedKeys;
@@ -37,58 +39,68 @@ void PrintTo(const RouteCase& row, std::ostream* out)
 
 class RouteCases : public testing::TestWithParam<RouteCase> {};
 
-TEST_P(RouteCases, GiveTheirActions)
+// As the window follows the route (ui/Unit1Keys.cpp): the push button is
+// offered the key, FormKeyDown acts on the key code and FormKeyPress on
+// each typed character.
+TEST_P(RouteCases, GiveTheWindowsActions)
 {
     const RouteCase& row = GetParam();
     const TKeyRoute route = RouteOf(row.facts);
     EXPECT_EQ(route.pushButton, row.pushButton);
-    EXPECT_EQ(route.keyDown, row.keyDown);
-    EXPECT_EQ(route.typedKeys, row.typedKeys);
+    EXPECT_EQ(KeyDownActions(route.keyCode, row.facts.modifiers), row.keyDown);
+    std::vector<TTypedKey> typedKeys;
+    for (const char32_t character : route.typed) {
+        if (const std::optional<TTypedKey> typed = TypedKeyOf(character, row.separator))
+            typedKeys.push_back(*typed);
+    }
+    EXPECT_EQ(typedKeys, row.typedKeys);
 }
 
 const RouteCase Routes[] = {
-    {"Digit", {Qt::Key_7, None, std::nullopt, U"7", U','}, {}, {}, {{U'7', C::Digit}}},
-    {"TopRowDigitWithoutAltTypes", {Qt::Key_1, None, 1, U"1", U','}, {}, {}, {{U'1', C::Digit}}},
-    {"CommaSeparator", {Qt::Key_Comma, None, std::nullopt, U",", U','}, {}, {}, {{U',', C::Separator}}},
-    {"PointWithCommaSeparator", {Qt::Key_Period, None, std::nullopt, U".", U','}, {}, {}, {}},
-    {"PointSeparator", {Qt::Key_Period, None, std::nullopt, U".", U'.'}, {}, {}, {{U'.', C::Separator}}},
+    {"Digit", {Qt::Key_7, None, std::nullopt, U"7"}, U',', {}, {}, {{U'7', C::Digit}}},
+    {"TopRowDigitWithoutAltTypes", {Qt::Key_1, None, 1, U"1"}, U',', {}, {}, {{U'1', C::Digit}}},
+    {"CommaSeparator", {Qt::Key_Comma, None, std::nullopt, U","}, U',', {}, {}, {{U',', C::Separator}}},
+    {"PointWithCommaSeparator", {Qt::Key_Period, None, std::nullopt, U"."}, U',', {}, {}, {}},
+    {"PointSeparator", {Qt::Key_Period, None, std::nullopt, U"."}, U'.', {}, {}, {{U'.', C::Separator}}},
     {"ArabicSeparator",
-     {Qt::Key_unknown, None, std::nullopt, U"\u066B", U'\u066B'},
+     {Qt::Key_unknown, None, std::nullopt, U"\u066B"},
+     U'\u066B',
      {},
      {},
      {{U'\u066B', C::Separator}}},
-    {"StarMultiplies", {Qt::Key_Asterisk, Shift, std::nullopt, U"*", U','}, {}, {}, {{U'x', C::Operator}}},
-    {"SlashDivides", {Qt::Key_Slash, None, std::nullopt, U"/", U','}, {}, {}, {{U'\u00F7', C::Operator}}},
-    {"Plus", {Qt::Key_Plus, Shift, std::nullopt, U"+", U','}, {}, {}, {{U'+', C::Operator}}},
-    {"KeypadMinus", {Qt::Key_Minus, Keypad, std::nullopt, U"-", U','}, {}, {}, {{U'-', C::Operator}}},
-    {"LetterXDoesNothing", {Qt::Key_X, None, std::nullopt, U"x", U','}, {}, {}, {}},
-    {"EqualsDoesNothing", {Qt::Key_Equal, None, std::nullopt, U"=", U','}, {}, {}, {}},
-    {"Enter", {Qt::Key_Return, None, std::nullopt, U"\r", U','}, C::Result, {}, {}},
-    {"KeypadEnter", {Qt::Key_Enter, Keypad, std::nullopt, U"\r", U','}, C::Result, {}, {}},
-    {"ShiftEnterDoesNothing", {Qt::Key_Return, Shift, std::nullopt, U"\r", U','}, {}, {}, {}},
-    {"Escape", {Qt::Key_Escape, None, std::nullopt, U"\x1b", U','}, C::Off, {}, {}},
-    {"CtrlEscapeDoesNothing", {Qt::Key_Escape, Ctrl, std::nullopt, U"\x1b", U','}, {}, {}, {}},
-    {"Backspace", {Qt::Key_Backspace, None, std::nullopt, U"\b", U','}, {}, {{C::Backspace}}, {}},
-    {"AltBackspace", {Qt::Key_Backspace, Alt, std::nullopt, U"", U','}, {}, {{C::Backspace}}, {}},
-    {"PageUp", {Qt::Key_PageUp, None, std::nullopt, U"", U','}, {}, {{C::Percent}}, {}},
-    {"PageDown", {Qt::Key_PageDown, None, std::nullopt, U"", U','}, {}, {{C::SignChange}}, {}},
-    {"AltHome", {Qt::Key_Home, Alt, std::nullopt, U"", U','}, {}, {{C::MemoryStore}}, {}},
-    {"ShiftEnd", {Qt::Key_End, Shift, std::nullopt, U"", U','}, {}, {{C::MemoryAdd}}, {}},
-    {"ShiftInsertRecallsNotPastes", {Qt::Key_Insert, Shift, std::nullopt, U"", U','}, {}, {{C::MemoryRecall}}, {}},
-    {"CtrlDelete", {Qt::Key_Delete, Ctrl, std::nullopt, U"", U','}, {}, {{C::Clear}}, {}},
-    {"KeypadDelete", {Qt::Key_Delete, Keypad, std::nullopt, U"", U','}, {}, {{C::Clear}}, {}},
-    {"CtrlC", {Qt::Key_C, Ctrl, std::nullopt, U"\x03", U','}, {}, {{C::Copy}}, {}},
-    {"CtrlShiftV", {Qt::Key_V, Ctrl | Shift, std::nullopt, U"\x16", U','}, {}, {{C::Paste}}, {}},
-    {"CtrlAltCIsAnotherKey", {Qt::Key_C, Ctrl | Alt, std::nullopt, U"", U','}, {}, {}, {}},
-    {"AltOne", {Qt::Key_1, Alt, 1, U"1", U','}, {}, {{C::Height, 39}}, {}},
-    {"AltTwoOnFrenchLayout", {Qt::Key_Eacute, Alt, 2, U"\u00E9", U','}, {}, {{C::Height, 118}}, {}},
-    {"AltShiftThree", {Qt::Key_NumberSign, Alt | Shift, 3, U"#", U','}, {}, {{C::Height, 138}}, {}},
-    {"AltCtrlFour", {Qt::Key_4, Alt | Ctrl, 4, U"4", U','}, {}, {{C::Height, 200}}, {}},
-    {"AltFiveDoesNothing", {Qt::Key_5, Alt, 5, U"5", U','}, {}, {}, {}},
-    {"AltKeypadOneDoesNothing", {Qt::Key_1, Alt | Keypad, std::nullopt, U"1", U','}, {}, {}, {}},
-    {"AltSpaceTypesNothing", {Qt::Key_Space, Alt, std::nullopt, U" ", U','}, {}, {}, {}},
+    {"StarMultiplies", {Qt::Key_Asterisk, Shift, std::nullopt, U"*"}, U',', {}, {}, {{U'x', C::Operator}}},
+    {"SlashDivides", {Qt::Key_Slash, None, std::nullopt, U"/"}, U',', {}, {}, {{U'\u00F7', C::Operator}}},
+    {"Plus", {Qt::Key_Plus, Shift, std::nullopt, U"+"}, U',', {}, {}, {{U'+', C::Operator}}},
+    {"KeypadMinus", {Qt::Key_Minus, Keypad, std::nullopt, U"-"}, U',', {}, {}, {{U'-', C::Operator}}},
+    {"LetterXDoesNothing", {Qt::Key_X, None, std::nullopt, U"x"}, U',', {}, {}, {}},
+    {"EqualsDoesNothing", {Qt::Key_Equal, None, std::nullopt, U"="}, U',', {}, {}, {}},
+    {"Enter", {Qt::Key_Return, None, std::nullopt, U"\r"}, U',', C::Result, {}, {}},
+    {"KeypadEnter", {Qt::Key_Enter, Keypad, std::nullopt, U"\r"}, U',', C::Result, {}, {}},
+    {"ShiftEnterDoesNothing", {Qt::Key_Return, Shift, std::nullopt, U"\r"}, U',', {}, {}, {}},
+    {"Escape", {Qt::Key_Escape, None, std::nullopt, U"\x1b"}, U',', C::Off, {}, {}},
+    {"CtrlEscapeDoesNothing", {Qt::Key_Escape, Ctrl, std::nullopt, U"\x1b"}, U',', {}, {}, {}},
+    {"Backspace", {Qt::Key_Backspace, None, std::nullopt, U"\b"}, U',', {}, {{C::Backspace}}, {}},
+    {"AltBackspace", {Qt::Key_Backspace, Alt, std::nullopt, U""}, U',', {}, {{C::Backspace}}, {}},
+    {"PageUp", {Qt::Key_PageUp, None, std::nullopt, U""}, U',', {}, {{C::Percent}}, {}},
+    {"PageDown", {Qt::Key_PageDown, None, std::nullopt, U""}, U',', {}, {{C::SignChange}}, {}},
+    {"AltHome", {Qt::Key_Home, Alt, std::nullopt, U""}, U',', {}, {{C::MemoryStore}}, {}},
+    {"ShiftEnd", {Qt::Key_End, Shift, std::nullopt, U""}, U',', {}, {{C::MemoryAdd}}, {}},
+    {"ShiftInsertRecallsNotPastes", {Qt::Key_Insert, Shift, std::nullopt, U""}, U',', {}, {{C::MemoryRecall}}, {}},
+    {"CtrlDelete", {Qt::Key_Delete, Ctrl, std::nullopt, U""}, U',', {}, {{C::Clear}}, {}},
+    {"KeypadDelete", {Qt::Key_Delete, Keypad, std::nullopt, U""}, U',', {}, {{C::Clear}}, {}},
+    {"CtrlC", {Qt::Key_C, Ctrl, std::nullopt, U"\x03"}, U',', {}, {{C::Copy}}, {}},
+    {"CtrlShiftV", {Qt::Key_V, Ctrl | Shift, std::nullopt, U"\x16"}, U',', {}, {{C::Paste}}, {}},
+    {"CtrlAltCIsAnotherKey", {Qt::Key_C, Ctrl | Alt, std::nullopt, U""}, U',', {}, {}, {}},
+    {"AltOne", {Qt::Key_1, Alt, 1, U"1"}, U',', {}, {{C::Height, 39}}, {}},
+    {"AltTwoOnFrenchLayout", {Qt::Key_Eacute, Alt, 2, U"\u00E9"}, U',', {}, {{C::Height, 118}}, {}},
+    {"AltShiftThree", {Qt::Key_NumberSign, Alt | Shift, 3, U"#"}, U',', {}, {{C::Height, 138}}, {}},
+    {"AltCtrlFour", {Qt::Key_4, Alt | Ctrl, 4, U"4"}, U',', {}, {{C::Height, 200}}, {}},
+    {"AltFiveDoesNothing", {Qt::Key_5, Alt, 5, U"5"}, U',', {}, {}, {}},
+    {"AltKeypadOneDoesNothing", {Qt::Key_1, Alt | Keypad, std::nullopt, U"1"}, U',', {}, {}, {}},
+    {"AltSpaceTypesNothing", {Qt::Key_Space, Alt, std::nullopt, U" "}, U',', {}, {}, {}},
     {"TwoCharactersAtOnce",
-     {Qt::Key_unknown, None, std::nullopt, U"12", U','},
+     {Qt::Key_unknown, None, std::nullopt, U"12"},
+     U',',
      {},
      {},
      {{U'1', C::Digit}, {U'2', C::Digit}}},
