@@ -16,7 +16,7 @@
 #include "platform/ApplicationTitle.h"
 #include "platform/window/ClickThrough.h"
 #include "platform/window/RoundRectRegion.h"
-#include "platform/window/WindowPosition.h"
+#include "platform/window/WindowPlace.h"
 #include "platform/window/WindowSystem.h"
 #include "ui/FailureReport.h"
 #include "ui/Unit2.h"
@@ -27,7 +27,6 @@
 #include "ui/controls/PopupMenu.h"
 #include "ui/controls/PushButton.h"
 #include "ui/controls/SpeedButton.h"
-#include "ui/controls/WindowPlace.h"
 
 namespace rechnomat::ui {
 
@@ -356,7 +355,7 @@ void TForm1::PlaceAsStored(int left, int top, int height)
 void TForm1::ConfirmPlace()
 {
     placeConfirmed_ = true;
-    const std::optional<QPoint> place = platform::WindowSystemPosition(*windowHandle());
+    const std::optional<QPoint> place = platform::WindowSystemPlace(*windowHandle());
     if (place && *place != geometry().topLeft())
         setGeometry(QRect(*place, size()));
 }
@@ -442,7 +441,7 @@ void TForm1::moveEvent(QMoveEvent*)
 // Asked of the window system, as the close stores it.
 void TForm1::RememberPlaceOnScreen()
 {
-    const QPoint place = OuterPlace(*this);
+    const QPoint place = platform::OuterPlace(*this);
     for (const QScreen* screen : QGuiApplication::screens()) {
         if (ShowsOn(*screen, place.x(), place.y(), size())) {
             placeOnScreen_ = place;
@@ -512,8 +511,8 @@ void TForm1::Spoken(const std::function<void()>& input)
     const TSpokenChanges changes = *std::exchange(spokenChanges_, std::nullopt);
     if (const std::optional<QString> display = SpokenDisplayChange(changes))
         AnnounceState(*this, *display);
-    if (const std::optional<QString> memory = SpokenMemoryChange(changes))
-        Announce(*this, *memory);
+    if (changes.memory)
+        Announce(*this, *changes.memory);
 }
 
 bool TForm1::CanTakeFocus(const QWidget* control) const

@@ -26,21 +26,20 @@ private slots:
     {
         QTest::addColumn<ui::TSpokenChanges>("changes");
         QTest::addColumn<QString>("display");
-        QTest::addColumn<QString>("memory");
         // clang-format off
         QTest::newRow("a result")
-            << ui::TSpokenChanges{QStringLiteral("37,5"), {}, false, false} << "37,5" << "";
+            << ui::TSpokenChanges{QStringLiteral("37,5"), {}, false, false} << "37,5";
         QTest::newRow("a typed digit, echoed by the reader")
-            << ui::TSpokenChanges{QStringLiteral("12"), {}, true, false} << "" << "";
+            << ui::TSpokenChanges{QStringLiteral("12"), {}, true, false} << "";
         QTest::newRow("an error, read where the focus went")
-            << ui::TSpokenChanges{QStringLiteral("ERROR - DIVIDE ERROR"), {}, false, true} << "" << "";
+            << ui::TSpokenChanges{QStringLiteral("ERROR - DIVIDE ERROR"), {}, false, true} << "";
         QTest::newRow("an error text typed onto")
-            << ui::TSpokenChanges{QStringLiteral("ERROR - OVERFLOW"), {}, false, false} << "ERROR, OVERFLOW" << "";
+            << ui::TSpokenChanges{QStringLiteral("ERROR - OVERFLOW"), {}, false, false} << "ERROR, OVERFLOW";
         QTest::newRow("a memory store")
-            << ui::TSpokenChanges{{}, QStringLiteral("Pamięć: zajęta"), false, false} << "" << "Pamięć: zajęta";
+            << ui::TSpokenChanges{{}, QStringLiteral("Pamięć: zajęta"), false, false} << "";
         QTest::newRow("a negative number")
-            << ui::TSpokenChanges{QStringLiteral("-1,5E-7"), {}, false, false} << "-1,5E-7" << "";
-        QTest::newRow("nothing changed") << ui::TSpokenChanges{} << "" << "";
+            << ui::TSpokenChanges{QStringLiteral("-1,5E-7"), {}, false, false} << "-1,5E-7";
+        QTest::newRow("nothing changed") << ui::TSpokenChanges{} << "";
         // clang-format on
     }
 
@@ -48,9 +47,7 @@ private slots:
     {
         QFETCH(ui::TSpokenChanges, changes);
         QFETCH(QString, display);
-        QFETCH(QString, memory);
         QCOMPARE(ui::SpokenDisplayChange(changes).value_or(QString()), display);
-        QCOMPARE(ui::SpokenMemoryChange(changes).value_or(QString()), memory);
     }
 
     // A key is named with its keyboard equivalent; the focused key's

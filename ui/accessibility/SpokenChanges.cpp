@@ -15,9 +15,4 @@ std::optional<QString> SpokenDisplayChange(const TSpokenChanges& changes)
     return SpokenDisplay(*changes.display);
 }
 
-std::optional<QString> SpokenMemoryChange(const TSpokenChanges& changes)
-{
-    return changes.memory;
-}
-
 }  // namespace rechnomat::ui

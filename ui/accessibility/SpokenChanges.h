@@ -24,10 +24,9 @@ struct TSpokenChanges {
 // not a minus ("ERROR, DIVIDE ERROR"); a number is read as shown.
 QString SpokenDisplay(const QString& display);
 
-// What to say after the input, in order: the display's text (e.g. "37,5")
-// where a screen reader would not otherwise hear it, then the memory
-// indicator's ("Pamięć: zajęta"); empty if nothing.
+// What to say of the display after the input, before the memory
+// indicator's change: its text (e.g. "37,5") where a screen reader would
+// not otherwise hear it; empty if nothing.
 std::optional<QString> SpokenDisplayChange(const TSpokenChanges& changes);
-std::optional<QString> SpokenMemoryChange(const TSpokenChanges& changes);
 
 }  // namespace rechnomat::ui

@@ -1,4 +1,4 @@
-#include "platform/x11/WindowPosition.h"
+#include "platform/x11/WindowPlace.h"
 
 #include <QWindow>
 
@@ -9,7 +9,7 @@
 
 namespace rechnomat::platform::x11 {
 
-std::optional<QPoint> WindowSystemPosition(QWindow& window)
+std::optional<QPoint> WindowSystemPlace(QWindow& window)
 {
     xcb_connection_t* connection = ApplicationConnection();
     if (connection == nullptr)
