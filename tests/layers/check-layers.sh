@@ -3,8 +3,9 @@
 # names the folder it reaches, and a folder reaches only the layers below
 # it. Fails, naming the line, on an include that crosses a layer the wrong
 # way (engine to platform, ui or app; platform to engine, ui or app; anything
-# to app), on a quoted include that names no folder, on a Qt header in
-# the engine and on a Qt header other than Qt Core's in the key map. The
+# to app), on a quoted include that names no folder, on a system header
+# other than the standard library's in the engine, and other than those
+# and Qt Core's in the key map. The
 # folders of a layer's concerns are layers of their own: under platform/,
 # the settings file's, which reaches nothing else, and each window system's,
 # which only the neutral window-system calls of window/ reach; under ui/,
@@ -17,8 +18,6 @@ set -u
 }
 cd "$1" || exit 1
 qt_core=$2
-
-failures=0
 
 # Folders inside a layer that are layers of their own.
 inner_layers="platform/settings platform/window platform/x11 platform/wayland
@@ -68,17 +67,24 @@ check() {
     done
 }
 
-# check_qt_core FOLDER: FOLDER's files include no header of Qt but Qt
-# Core's (<QString>, <QtCore/qnamespace.h>).
-check_qt_core() {
+# check_system FOLDER [QtCore]: FOLDER's files include no system header
+# but the standard library's (a lowercase name without extension or folder:
+# <vector>, <cstdint>), and Qt Core's if named (<QString>,
+# <QtCore/qnamespace.h>). The build does not tell: a POSIX header compiles
+# anywhere, and so does a header of another Qt module named with its folder.
+check_system() {
     for file in $(find "$1" -type f \( -name '*.h' -o -name '*.cpp' \) | sort); do
-        grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' "$file" |
+        grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<' "$file" |
             sed -E 's/^([0-9]+):.*<([^>]*)>.*/\1:\2/' | while IFS=: read -r line header; do
             case $header in
-            *..*) ;;
-            *) [ -f "$qt_core/${header#QtCore/}" ] && continue ;;
+            *[!a-z_]*) ;;
+            *) continue ;;
             esac
-            echo "$file:$line: #include <$header>: $1/ may include only Qt Core of Qt"
+            case ${2:-}:$header in
+            *..*) ;;
+            QtCore:*) [ -f "$qt_core/${header#QtCore/}" ] && continue ;;
+            esac
+            echo "$file:$line: #include <$header>: $1/ may include only standard library headers${2:+ and $2 headers}"
             echo failure
         done
     done
@@ -86,13 +92,14 @@ check_qt_core() {
 
 report=$(
     check engine engine
+    check_system engine
     check platform/settings platform/settings
     check platform/x11 platform/x11
     check platform/wayland platform/wayland platform/settings
     check platform/window platform/window platform/x11 platform/wayland
     check platform platform platform/settings platform/window
     check ui/keys ui/keys engine
-    check_qt_core ui/keys
+    check_system ui/keys QtCore
     check ui/look ui/look
     check ui/accessibility ui/accessibility
     check ui/controls ui/controls ui/look ui/accessibility platform/window
@@ -108,11 +115,6 @@ report=$(
     check tests/platform tests platform
     check tests/ui/keys tests ui/keys
     check tests/ui tests ui ui/accessibility ui/controls ui/look engine platform platform/settings platform/window
-    # The engine is standard C++ only.
-    grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' engine | while read -r found; do
-        echo "$found: the engine includes Qt"
-        echo failure
-    done
 )
 echo "$report" | grep -v '^failure$' | grep -v '^$'
 if echo "$report" | grep -q '^failure$'; then

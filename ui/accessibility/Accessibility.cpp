@@ -4,7 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QDialog>
-#include <QHash>
+#include <QVariant>
 #include <QWidget>
 
 #include <optional>
@@ -256,16 +256,18 @@ void Announce(QWidget& window, const QString& text)
 }
 
 // Readers that speak a description's change do not speak one that gives
-// the text they had before: a repeated state is announced.
+// the text they had before: a repeated state is announced. A key holds the
+// state it last told, so that it goes with the key: one made later where
+// it lay in memory has told nothing.
 void AnnounceState(QWidget& window, const QString& state)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    static QHash<const QWidget*, QString> toldDescriptions;
+    static constexpr char ToldDescription[] = "rechnomatToldDescription";
     QWidget* focus = window.focusWidget();
     auto* key = qobject_cast<QAbstractButton*>(focus);
     if (key != nullptr && QAccessible::isActive() && FocusedState(*key) == state &&
-        toldDescriptions.value(key) != state) {
-        toldDescriptions.insert(key, state);
+        key->property(ToldDescription).toString() != state) {
+        key->setProperty(ToldDescription, state);
         QAccessibleEvent event(key, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&event);
         return;
