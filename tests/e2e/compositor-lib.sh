@@ -1,3 +1,4 @@
+# shellcheck shell=sh disable=SC2154 # $folder and $ini come from lib.sh, sourced before this
 # Shared by the scripts that run the program under a Wayland compositor of
 # their own, after lib.sh. Pictures of the screen come from the script's
 # take_picture, which writes the whole screen to $folder/screen.png; the
@@ -68,7 +69,8 @@ magenta() { # x y
 # show the background, and its top edge is drawn.
 check_corners() { # what, the window's x y
     for corner in "$2 $3" "$(($2 + 125)) $3" "$2 $(($3 + 116))" "$(($2 + 125)) $(($3 + 116))"; do
-        magenta $corner || fail "$1: the corner at $corner is $(pixel $corner)"
+        x=${corner% *} y=${corner#* }
+        magenta "$x" "$y" || fail "$1: the corner at $corner is $(pixel "$x" "$y")"
     done
     magenta $(($2 + 5)) "$3" && fail "$1: the window is missing at the top edge"
 }
@@ -84,6 +86,7 @@ start_natively() {
         fail "Wayland: no picture with the window"
         return
     fi
+    # shellcheck disable=SC2086 # the box's numbers, one word each
     set -- $box
     [ "$1 $2" = "126 117" ] || fail "Wayland: the window shows as $box"
     check_corners "Wayland" "$3" "$4"

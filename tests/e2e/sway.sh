@@ -13,11 +13,13 @@
 #   sway.sh PROGRAM
 set -u
 program=$1
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
+# shellcheck source=compositor-lib.sh
 . "$(dirname "$0")/compositor-lib.sh"
 
 start_accessibility_buses || { fail "no session bus"; exit 1; }
-setxkbmap fr && xkbcomp -xkb "$DISPLAY" "$folder/keymap.xkb" 2>/dev/null || { fail "no French keymap"; exit 1; }
+{ setxkbmap fr && xkbcomp -xkb "$DISPLAY" "$folder/keymap.xkb" 2>/dev/null; } || { fail "no French keymap"; exit 1; }
 unset DISPLAY
 
 compositor_folder=$folder/sway
@@ -35,6 +37,7 @@ default_border none
 xwayland enable
 exec env >$compositor_folder/environment
 EOF
+# shellcheck disable=SC2086 # a command that runs sway as another user, or none
 env -i PATH="$PATH" HOME="$compositor_folder" XDG_RUNTIME_DIR="$compositor_folder/runtime" \
     WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
     $as_compositor sway -c "$compositor_folder/config" >"$folder/sway.log" 2>&1 &
@@ -58,14 +61,14 @@ clipboard_holds() { [ "$(timeout 5 wl-paste --no-newline 2>/dev/null)" = "$1" ];
 # Natively on Wayland.
 start_natively
 type_keys shift+7 shift+equal shift+8 enter
-press_keys =15 || fail "Wayland: typed 7 + 8 Enter"
+press_keys "=15" || fail "Wayland: typed 7 + 8 Enter"
 type_keys ctrl+c
 wait_for clipboard_holds 15 || fail "Wayland: Ctrl+C did not copy 15"
 wl-copy --foreground 42 &
 helpers="$helpers $!"
 wait_for clipboard_holds 42 || fail "Wayland: wl-copy did not copy 42"
 type_keys ctrl+v
-press_keys =42 || fail "Wayland: Ctrl+V did not paste 42"
+press_keys "=42" || fail "Wayland: Ctrl+V did not paste 42"
 for key in 1:39 4:200 3:138 2:118; do
     type_keys "alt+${key%:*}"
     wait_for shown_height_is "${key#*:}" || fail "Wayland: Alt+${key%:*} by place: the window shows as $box"
@@ -81,13 +84,11 @@ export DISPLAY
 [ -n "$as_compositor" ] && $as_compositor xhost +si:localuser:root >/dev/null
 start env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 wait_for settled || fail "XWayland: the window does not settle"
-check_corners "XWayland" $shown
+check_corners "XWayland" "${shown% *}" "${shown#* }"
 type_keys shift+7 shift+equal shift+8 enter
-press_keys =15 || fail "XWayland: typed 7 + 8 Enter"
+press_keys "=15" || fail "XWayland: typed 7 + 8 Enter"
 type_keys esc
 expect_clean_end "XWayland"
 expect_file "[Window]\r\nLeft=${shown% *}\r\nTop=${shown#* }\r\nHeight=118\r\n"
 
-[ "$failures" -eq 0 ] && echo "the program takes typed keys natively on Wayland and through XWayland under sway, rounded, and keeps its place"
-# Any failure fails: an exit status holds a count only up to 255.
-[ "$failures" -eq 0 ] || exit 1
+finish "the program takes typed keys natively on Wayland and through XWayland under sway, rounded, and keeps its place"
