@@ -1,12 +1,17 @@
 // Rechnomat: the program body.
 
 #include <memory>
+#include <optional>
 #include <thread>
 
+#include "app/CommandLine.h"
 #include "engine/Arithmetic.h"
+#include "platform/AccessibilityBus.h"
 #include "platform/Application.h"
+#include "platform/ClosedPipes.h"
 #include "platform/LocaleDecimalSeparator.h"
 #include "platform/SessionBus.h"
+#include "platform/SessionManager.h"
 #include "platform/settings/ProgramFolder.h"
 #include "platform/settings/SettingsLocation.h"
 #include "platform/window/DisplayScale.h"
@@ -16,16 +21,23 @@
 
 using namespace rechnomat;
 
-int main(int, char** argv)
+int main(int argc, char** argv)
 {
+    // Answered before the toolkit starts, which opens no window for them.
+    if (const std::optional<int> answered = app::AnswerCommandLine(argc, argv))
+        return *answered;
     ResetFloatEnvironment();
+    platform::IgnoreClosedPipes();
+    platform::KeepSessionBusFromAutolaunching();
+    platform::TAccessibilityBusCheck accessibilityBus;
     const char32_t separator = platform::ReadLocaleSeparator();
     auto windowSystem = std::make_unique<platform::TWindowSystemChoice>();
     platform::KeepScaleWithinScreens();
-    platform::KeepSessionBusFromAutolaunching();
+    platform::LeaveOutSilentSessionManager();
+    accessibilityBus.KeepToolkitFromSilentBuses();
     std::jthread fontConfiguration = ui::PrepareApplication(QString::fromStdString(platform::ProgramFolder().string()));
 
-    int argumentCount = 1;  // the command line is not read
+    int argumentCount = 1;  // the rest of the command line is not read
     platform::TApplication application(argumentCount, argv, ui::ReportUnhandledFailure);
     windowSystem.reset();
     fontConfiguration.join();

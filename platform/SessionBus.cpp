@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
-#include <string>
 
 namespace rechnomat::platform {
 
@@ -15,20 +14,20 @@ bool IsSet(const char* name)
     return value != nullptr && *value != '\0';
 }
 
-bool RuntimeFolderHasBus()
+}  // namespace
+
+std::string RuntimeFolderBus()
 {
     if (!IsSet("XDG_RUNTIME_DIR"))
-        return false;
+        return {};
     const std::string socket = std::string(std::getenv("XDG_RUNTIME_DIR")) + "/bus";
     struct stat status = {};
-    return ::stat(socket.c_str(), &status) == 0 && S_ISSOCK(status.st_mode);
+    return ::stat(socket.c_str(), &status) == 0 && S_ISSOCK(status.st_mode) ? socket : std::string();
 }
-
-}  // namespace
 
 void KeepSessionBusFromAutolaunching()
 {
-    if (!IsSet("DBUS_SESSION_BUS_ADDRESS") && !RuntimeFolderHasBus())
+    if (!IsSet("DBUS_SESSION_BUS_ADDRESS") && RuntimeFolderBus().empty())
         ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace rechnomat::platform {
 
 // Where no session bus is announced (no address in the environment and no
@@ -9,5 +11,10 @@ namespace rechnomat::platform {
 // the toolkit's accessibility bridge connects synchronously. This marks
 // the bus as absent instead. Before the application object exists.
 void KeepSessionBusFromAutolaunching();
+
+// The session bus's socket in the user's runtime folder, where the
+// message-bus library looks when no address is announced; empty where
+// there is none.
+std::string RuntimeFolderBus();
 
 }  // namespace rechnomat::platform

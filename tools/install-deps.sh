@@ -8,10 +8,12 @@ set -eu
 
 # Building and running: the compiler, CMake, Ninja, Qt 6 and the font
 # configuration library for the windows, the XCB headers (with the SHAPE
-# extension's) for the program's own X11 code, Qt's Wayland plugin for a
-# desktop without an X server. The interface's faces come with the program
-# (data/fonts).
-packages="g++ cmake ninja-build qt6-base-dev libfontconfig-dev libxcb1-dev libxcb-shape0-dev qt6-wayland"
+# extension's) for the program's own X11 code, the message-bus library's
+# headers for the start's own questions to the accessibility buses (each
+# answer due within a moment, where the toolkit would wait 25 seconds),
+# Qt's Wayland plugin for a desktop without an X server. The interface's
+# faces come with the program (data/fonts).
+packages="g++ cmake ninja-build qt6-base-dev libfontconfig-dev libxcb1-dev libxcb-shape0-dev libdbus-1-dev qt6-wayland"
 
 # Testing: clang with its sanitizer and fuzzer runtimes for the sanitizer
 # build, clang-format for the layout check, shellcheck and pyflakes for the

@@ -16,6 +16,12 @@ namespace {
 // The taskbar's entry and the error report's caption.
 constexpr char16_t ApplicationTitle[] = u"Rechnomat - Amperix";
 
+// The window's class on X11 (WM_CLASS "rechnomat", "Rechnomat"), which
+// desktops match to the desktop entry's StartupWMClass and show where no
+// entry is installed, and the application's name to a screen reader. The
+// settings folder keeps its own name.
+constexpr char16_t ApplicationName[] = u"Rechnomat";
+
 }  // namespace
 
 std::jthread PrepareApplication(const QString& programFolder)
@@ -30,6 +36,9 @@ std::jthread PrepareApplication(const QString& programFolder)
 void SetUpApplication(QApplication& application)
 {
     platform::SetApplicationTitle(QString::fromUtf16(ApplicationTitle));
+    QApplication::setApplicationName(QString::fromUtf16(ApplicationName));
+    // The window's app id on Wayland, which desktops match to the entry.
+    QApplication::setDesktopFileName(QStringLiteral(RECHNOMAT_DESKTOP_ENTRY));
     LoadInterfaceFonts();
     UseClassicLook(application);
     application.setWindowIcon(ProgramIcon());

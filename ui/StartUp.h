@@ -21,9 +21,9 @@ namespace rechnomat::ui {
 // the thread returned before SetUpApplication.
 [[nodiscard]] std::jthread PrepareApplication(const QString& programFolder);
 
-// Once the application object exists: the application's title, the
-// interface's faces and look, the program's icon, and what a screen reader
-// reads of the controls.
+// Once the application object exists: the application's title, its name
+// and desktop entry, the interface's faces and look, the program's icon,
+// and what a screen reader reads of the controls.
 void SetUpApplication(QApplication& application);
 
 // The program's two windows, made as start-up makes them: the main window,

@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -15,11 +16,13 @@
 #include "engine/NumberText.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/window/ClickThrough.h"
+#include "platform/window/DesktopEntry.h"
 #include "platform/window/RoundRectRegion.h"
 #include "platform/window/WindowPlace.h"
 #include "platform/window/WindowSystem.h"
 #include "ui/FailureReport.h"
 #include "ui/Unit2.h"
+#include "ui/accessibility/TypedEcho.h"
 #include "ui/controls/CaptionBar.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/MemoryIndicator.h"
@@ -190,6 +193,7 @@ TForm1::TForm1(platform::TSettingsLocation settings, char32_t decimalSeparator)
     client_->setPalette(face);
     CreateControls();
     Bell = [] { QApplication::beep(); };
+    ScreenReaderActive = [] { return QAccessible::isActive(); };
     focusTracking_ = connect(qApp, &QApplication::focusChanged, this, [this] { UpdateDefaultFrames(); });
     // Placed before the window system's window exists, so that every place
     // given to it is that of its outer edge, as the settings file keeps it;
@@ -202,6 +206,7 @@ TForm1::TForm1(platform::TSettingsLocation settings, char32_t decimalSeparator)
     // before the control with the focus.
     create();
     windowHandle()->installEventFilter(this);
+    platform::NameDesktopEntry(*windowHandle());
     Timer1 = new QTimer(this);
     connect(Timer1, &QTimer::timeout, this, [this] { RunReportingFailures([this] { Timer1Timer(); }); });
     Timer1->start(1000);
@@ -279,9 +284,17 @@ void TForm1::CreateKeys()
         key->setGeometry(design.place);
         key->setText(FromUtf16(design.caption));
         key->setToolTip(HintOf(design.hint, design.onClick));
-        key->setAccessibleName(FromUtf16(design.accessibleName));
         Bind(key, design.onClick);
         this->*design.control = key;
+    }
+    NameKeys();
+}
+
+void TForm1::NameKeys()
+{
+    for (const TSpeedKey& design : SpeedKeys) {
+        TSpeedButton* key = this->*design.control;
+        key->setAccessibleName(SpokenNameOf(design.accessibleName, design.onClick, key->text()));
     }
 }
 
@@ -292,7 +305,7 @@ TButton* TForm1::CreatePushButton(QWidget* parent, const QRect& place, const cha
     button->setGeometry(place);
     button->setText(FromUtf16(caption));
     button->setToolTip(HintOf(hint, onClick));
-    button->setAccessibleName(FromUtf16(accessibleName));
+    button->setAccessibleName(SpokenNameOf(accessibleName, onClick, button->text()));
     Bind(button, onClick);
     return button;
 }
@@ -309,6 +322,7 @@ void TForm1::FormCreate()
 {
     calculator_.StartUp();
     SpeedButton10->setText(QString::fromUcs4(&calculator_.Registers().DecSep, 1));
+    NameKeys();
     setFixedWidth(OuterWidth);
     ApplyShape();
     calculator_.ButtonCClick();
@@ -466,19 +480,24 @@ void TForm1::ShowDisplayText(const std::u32string& text)
 }
 
 // The lock leaves every key's look alone: the keypad only stops taking
-// the mouse, and "=" the focus.
+// the mouse, and "=" the focus, which passes to the window itself; the
+// focus timer gives it back after the lock's end.
 void TForm1::EnableKeypad(bool enabled)
 {
     keypadLocked_ = !enabled;
     PanelNum->setAttribute(Qt::WA_TransparentForMouseEvents, keypadLocked_);
     ButtonResult->setFocusPolicy(keypadLocked_ ? Qt::NoFocus : Qt::StrongFocus);
-    // While locked, the display holds the focus that "=" had: a screen
-    // reader reads the error text there, rather than the window as if
-    // another had been entered. The lock's end gives the focus back.
-    if (keypadLocked_ && ButtonResult->hasFocus())
-        LabelDisplay->setFocus();
-    else if (!keypadLocked_ && LabelDisplay->hasFocus())
+    // With a screen reader, the display holds the focus instead: the reader
+    // reads the error text there, rather than the window as if another had
+    // been entered, and the lock's end gives the focus back at once.
+    if (keypadLocked_ && ButtonResult->hasFocus()) {
+        if (ScreenReaderActive())
+            LabelDisplay->setFocus();
+        else
+            ButtonResult->clearFocus();
+    } else if (!keypadLocked_ && LabelDisplay->hasFocus()) {
         ButtonResult->setFocus();
+    }
     UpdateDefaultFrames();
 }
 
@@ -492,7 +511,7 @@ void TForm1::ShowMemoryIndicator(bool shown)
 
 QString TForm1::SpokenState() const
 {
-    return SpokenDisplay(LabelDisplay->Caption());
+    return SpokenForm(LabelDisplay->Caption());
 }
 
 // Runs one input (a key, a click, a menu item) and has a screen reader
@@ -508,7 +527,10 @@ void TForm1::Spoken(const std::function<void()>& input)
     const QWidget* focusBefore = focusWidget();
     input();
     spokenChanges_->focusMoved = focusWidget() != focusBefore;
+    spokenChanges_->keyHeldFocus = qobject_cast<const QAbstractButton*>(focusBefore) != nullptr;
     const TSpokenChanges changes = *std::exchange(spokenChanges_, std::nullopt);
+    if (const std::optional<QString> typed = EchoedEntry(changes))
+        EchoTyped(*this, *typed);
     if (const std::optional<QString> display = SpokenDisplayChange(changes))
         AnnounceState(*this, *display);
     if (changes.memory)

@@ -134,6 +134,9 @@ public:
     void PanelDisplayContextPopup(const QPoint& position);
     // The desktop's bell; tests count its rings.
     std::function<void()> Bell;
+    // Whether a screen reader follows the window: the toolkit's
+    // accessibility is active. Tests stand in for one.
+    std::function<bool()> ScreenReaderActive;
 
     // The keyboard: typed characters (the digits, the separator and the four
     // operators), and the editing, memory, height, copy and paste keys.
@@ -200,6 +203,13 @@ private:
     // A key's hint: its description and the key that does the same
     // ("Procent [Page Up]"); none without a description.
     static QString HintOf(const char16_t* description, Handler onClick);
+    // A key's name for screen readers: its name and, in words, the key that
+    // does the same ("Kasowanie, klawisz Delete"; "Mnożenie, klawisz
+    // gwiazdka").
+    static QString SpokenNameOf(const char16_t* name, Handler onClick, const QString& caption);
+    // The keypad's keys named after their captions (the separator's is the
+    // locale's).
+    void NameKeys();
     void Spoken(const std::function<void()>& input);
 
     platform::TSettingsLocation settings_;

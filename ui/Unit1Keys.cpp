@@ -2,6 +2,7 @@
 // key table of ui/keys/KeyMap.h to the handlers of the on-screen keys.
 #include <QKeyEvent>
 
+#include <optional>
 #include <utility>
 
 #include "platform/window/KeyboardLayout.h"
@@ -25,6 +26,21 @@ const std::pair<TKeyCommand, TForm1::Handler> CommandHandlers[] = {
     {TKeyCommand::About, &TForm1::SpeedButton17Click},
 };
 
+// The command an on-screen key's handler carries out.
+std::optional<TKeyCommand> CommandOf(TForm1::Handler handler)
+{
+    for (const auto& [command, known] : CommandHandlers) {
+        if (known == handler)
+            return command;
+    }
+    return std::nullopt;
+}
+
+QString FromUtf16(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 }  // namespace
 
 TForm1::Handler TForm1::HandlerOf(TKeyCommand command)
@@ -39,17 +55,22 @@ TForm1::Handler TForm1::HandlerOf(TKeyCommand command)
 QString TForm1::HintOf(const char16_t* description, Handler onClick)
 {
     const QString text = QString::fromUtf16(description);
-    if (text.isEmpty())
+    const std::optional<TKeyCommand> command = CommandOf(onClick);
+    const std::u16string_view key = command ? KeyNameOf(*command) : std::u16string_view();
+    if (text.isEmpty() || key.empty())
         return text;
-    for (const auto& [command, handler] : CommandHandlers) {
-        if (handler != onClick)
-            continue;
-        const std::u16string_view key = KeyNameOf(command);
-        if (!key.empty())
-            return text + QStringLiteral(" [") + QString::fromUtf16(key.data(), static_cast<qsizetype>(key.size())) +
-                   QStringLiteral("]");
-    }
-    return text;
+    return text + QStringLiteral(" [") + FromUtf16(key) + QStringLiteral("]");
+}
+
+QString TForm1::SpokenNameOf(const char16_t* name, Handler onClick, const QString& caption)
+{
+    const QString spoken = QString::fromUtf16(name);
+    const std::optional<TKeyCommand> command = CommandOf(onClick);
+    const QList<uint> characters = caption.toUcs4();
+    if (!command || characters.isEmpty())
+        return spoken;
+    const std::u16string key = SpokenKeyOf(*command, static_cast<char32_t>(characters.front()));
+    return key.empty() ? spoken : spoken + QStringLiteral(", klawisz ") + FromUtf16(key);
 }
 
 void TForm1::Perform(const TKeyAction& action, QAbstractButton* Sender)
@@ -94,10 +115,11 @@ void TForm1::FormKeyPress(char32_t Key)
     if (!typed)
         return;
     SB->setText(QString::fromUcs4(&typed->caption, 1));
-    // A digit or the separator typed into the display is echoed by a
-    // screen reader as a key; it needs no word of the window's.
-    if (spokenChanges_)
-        spokenChanges_->typedEntry = typed->command == TKeyCommand::Digit || typed->command == TKeyCommand::Separator;
+    if (spokenChanges_) {
+        spokenChanges_->typed = spokenChanges_->typed.value_or(QString()) + QString::fromUcs4(&Key, 1);
+        spokenChanges_->typedIntoNumber =
+            typed->command == TKeyCommand::Digit || typed->command == TKeyCommand::Separator;
+    }
     Perform({typed->command}, SB);
 }
 

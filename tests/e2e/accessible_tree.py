@@ -14,7 +14,7 @@ def application():
     """The program's application on the accessibility bus; None before it
     is there."""
     for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "rechnomat":
+        if app is not None and app.name == "Rechnomat":
             return app
     return None
 

@@ -39,11 +39,11 @@ window_of() { # title, width
     return 1
 }
 
-wait_for() { # command...: retries for up to 30 seconds
+wait_for() { # command...: retries for up to $patience seconds (30 unless set)
     tries=0
     until "$@"; do
         tries=$((tries + 1))
-        [ "$tries" -ge 300 ] && return 1
+        [ "$tries" -ge $((${patience:-30} * 10)) ] && return 1
         sleep 0.1
     done
 }
@@ -52,21 +52,27 @@ wait_for() { # command...: retries for up to 30 seconds
 width=127
 
 # Starts the program, through a command such as env or strace if given,
-# and waits for its window.
+# and waits for its window. What it writes on standard error goes to
+# $folder/errors.
 start() { # [command...]
-    "$@" "$folder/rechnomat" >/dev/null 2>&1 &
+    "$@" "$folder/rechnomat" >/dev/null 2>"$folder/errors" &
     pid=$!
     wait_for window_of "Rechnomat - Amperix" "$width" >/dev/null || fail "no window $width wide appeared"
 }
 
-# A session bus and an accessibility bus of the test's own, their sockets
-# in the test's folder ($XDG_RUNTIME_DIR); both end with the test.
-start_accessibility_buses() {
+# A session bus of the test's own, its socket in the test's folder
+# ($XDG_RUNTIME_DIR); it ends with the test.
+start_session_bus() {
     export XDG_RUNTIME_DIR="$folder/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
     dbus-daemon --session --fork --address="$DBUS_SESSION_BUS_ADDRESS" --print-pid=1 >"$folder/bus.pid" || return 1
     helpers="$helpers $(cat "$folder/bus.pid")"
+}
+
+# The same with an accessibility bus beside it.
+start_accessibility_buses() {
+    start_session_bus || return 1
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$folder/bus.log" 2>&1 &
     helpers="$helpers $!"
 }

@@ -20,7 +20,7 @@ from accessible_tree import application, descendants, poll
 def main_window():
     app = application()
     for window in app if app is not None else []:
-        if window is not None and window.name == "Rechnomat - Amperix":
+        if window is not None and window.name == "Rechnomat, Amperix":
             return window
     return None
 

@@ -1,6 +1,7 @@
 """Starts Orca through Debian's own launcher, less its search for other
 Orcas of the same user on every display (which would stop this one, or
-with --replace end theirs) and the renaming of the process.
+with --replace end theirs) and the renaming of the process. Its log
+(--debug-file) is written a line at a time, for a test to read as it goes.
 
     run-orca.py [ORCA OPTIONS]
 """
@@ -15,4 +16,5 @@ launcher = {"__name__": "orca_launcher", "__file__": LAUNCHER}
 exec(code, launcher)
 launcher["otherOrcas"] = lambda: []
 launcher["setProcessName"] = lambda name: None
+launcher["open"] = lambda path, mode="r": open(path, mode, buffering=1, encoding="utf-8")
 sys.exit(launcher["main"]())

@@ -192,7 +192,7 @@ def main():
     global main_window
     about_key = sys.argv[1:3]
     pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
-    main_window = wait_for(lambda: window("Rechnomat - Amperix"), "the main window on the bus")
+    main_window = wait_for(lambda: window("Rechnomat, Amperix"), "the main window on the bus")
     if main_window is None:
         return 1
     if main_window.getRoleName() != "frame":

@@ -4,7 +4,11 @@
 # and a speech server that writes instead of sounding (run it through
 # xvfb-run). After each key the test waits for what must follow the key's
 # own echo: a result, a memory change, an error and its end, the value
-# told by "where am I", the About dialog read whole.
+# told by "where am I", the About dialog read whole, the first line of
+# Orca's review of the window. Then again with Orca's key echo off and
+# echo by character on, the speech server reading punctuation as Debian
+# configures it ("-" as "minus"): each typed digit is heard once, and
+# neither the window's title nor an error text has a minus in it.
 #   speech.sh PROGRAM LOCALE_FOLDER   (pl_PL.UTF-8 built there)
 set -u
 program=$1
@@ -15,37 +19,63 @@ locales=$2
 # Orca's and the speech server's settings are the test's own.
 export HOME="$folder/home" XDG_CONFIG_HOME="$folder/home/config" XDG_DATA_HOME="$folder/home/data"
 export XDG_CACHE_HOME="$folder/home/cache"
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME/orca"
 export LOCPATH="$locales" LANG=pl_PL.UTF-8
 start_accessibility_buses || { fail "no session bus"; exit 1; }
 openbox --sm-disable >/dev/null 2>&1 &
 helpers="$helpers $!"
 
-# Speech goes to a module that runs a command, which writes each utterance
-# on a line of its own to $speech (after the speech server's symbol
-# expansion), and sounds on ALSA's null device.
-speech=$folder/speech
-: >"$speech"
-mkdir -p "$folder/speechd/modules"
-cat >"$folder/speechd/speechd.conf" <<CONF
+# Starts a speech server and Orca, Orca with the settings given (JSON) or
+# its own, the server with the configuration lines given. Speech goes to a
+# module that runs a command, which writes each utterance on a line of its
+# own to $speech (after the server's own treatment of symbols) and sounds
+# on ALSA's null device; Orca logs what it says to $said_log.
+session=0
+start_speech() { # Orca's settings, the speech server's further lines
+    session=$((session + 1))
+    speech=$folder/speech$session
+    said_log=$folder/orca$session.log
+    : >"$speech"
+    if [ -n "$1" ]; then
+        echo "$1" >"$XDG_DATA_HOME/orca/user-settings.conf"
+    else
+        rm -f "$XDG_DATA_HOME/orca/user-settings.conf"
+    fi
+    configuration=$folder/speechd$session
+    mkdir -p "$configuration/modules"
+    cat >"$configuration/speechd.conf" <<CONF
 AudioOutputMethod "alsa"
 AudioALSADevice "null"
 AddModule "written" "sd_generic" "written.conf"
 DefaultModule written
 DefaultLanguage "pl"
+$2
 CONF
-sed "s|SPEECH|$speech|" >"$folder/speechd/modules/written.conf" <<'CONF'
+    sed "s|SPEECH|$speech|" >"$configuration/modules/written.conf" <<'CONF'
 AudioOutputMethod "alsa"
 AudioALSADevice "null"
 GenericExecuteSynth "printf '%s\\n' \'$DATA\' >>SPEECH"
 GenericLanguage "pl" "pl" "utf-8"
 AddVoice "pl" "MALE1" "pl"
 CONF
-speech-dispatcher -s -t 0 -C "$folder/speechd" >"$folder/speechd.log" 2>&1 &
-helpers="$helpers $!"
+    speech-dispatcher -s -t 0 -C "$configuration" >"$configuration.log" 2>&1 &
+    speech_server=$!
+    /usr/bin/python3 "$(dirname "$0")/run-orca.py" --debug-file="$said_log" >"$folder/orca$session.out" 2>&1 &
+    orca=$!
+    helpers="$helpers $speech_server $orca"
+    wait_for test -s "$speech" || fail "Orca did not start: $(cat "$folder/orca$session.out" "$configuration.log")"
+}
 
-/usr/bin/python3 "$(dirname "$0")/run-orca.py" >"$folder/orca.out" 2>&1 &
-helpers="$helpers $!"
+# Orca ends first, then its speech server, each waited for: an Orca started
+# beside a dying one was seen to take ten seconds before it listened, and
+# miss the window's appearance; a server, to find the old one still there.
+stop_speech() {
+    for helper in "$orca" "$speech_server"; do
+        kill "$helper"
+        wait_for gone "$helper" || kill -9 "$helper"
+    done
+}
+gone() { ! kill -0 "$1" 2>/dev/null; }
 
 # What was spoken, one utterance a line (the speech server speaks a long
 # text a sentence at a time); what was spoken after the first $1 lines;
@@ -53,6 +83,13 @@ helpers="$helpers $!"
 spoken() { cat "$speech"; }
 since() { spoken | tail -n +$(($1 + 1)); }
 heard_since() { since "$1" | tr -d '\n' | grep -qF -- "$2"; }
+
+# What Orca said, one utterance a line, as its log writes it: single
+# characters too, which this speech server does not write as text for
+# every Orca.
+said() { sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)'[[ {].*$/\1/p" "$said_log" | sed 's/ *$//'; }
+said_since() { said | tail -n +$(($1 + 1)); }
+said_after() { said_since "$1" | grep -qxF -- "$2"; }
 
 # Presses the keys and waits for the utterance; what was spoken after the
 # keys is then in $after.
@@ -67,26 +104,72 @@ press() { # utterance expected, xdotool arguments...
     after=$(since "$before")
 }
 
-wait_for test -s "$speech" || fail "Orca did not start: $(cat "$folder/orca.out" "$folder/speechd.log")"
+# Types the text and requires each of the digits given to be said exactly
+# once.
+type_echoed() { # text, digits...
+    before=$(said | wc -l)
+    xdotool type --delay 400 "$1"  # a key each 0.2 s
+    shift
+    for last; do :; done
+    wait_for said_after "$before" "$last" || fail "not echoed: $last in: $(said_since "$before" | tr '\n' '|')"
+    sleep 1
+    for digit in "$@"; do
+        times=$(said_since "$before" | grep -cxF -- "$digit")
+        [ "$times" -eq 1 ] || fail "the typed $digit said $times times: $(said_since "$before" | tr '\n' '|')"
+    done
+}
+
+# Orca with its own settings, the speech server writing what Orca sends.
+start_speech "" ""
 start env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # The focus on "=" is told with the display.
 wait_for heard_since 0 "Oblicz, klawisz Enter" ||
     fail "the start: not heard the focus on \"=\" with the display: $(spoken | tr '\n' '|')"
 
-xdotool type --delay 150 "12,5*3"
+type_echoed "12,5*3" 1 2 5 3
 press "37,5" key Return
 [ "$(echo "$after" | grep -c '37,5')" -eq 1 ] || fail "the result not heard once: $(echo "$after" | tr '\n' '|')"
 press "37,5" key KP_Enter  # Orca's "where am I"
 press "Pamięć: zajęta" key Home
 xdotool type --delay 150 "8/0"
 press "ERROR" key Return
-echo "$after" | grep -q "Rechnomat - Amperix" && fail "the error announced as another window: $(echo "$after" | tr '\n' '|')"
+echo "$after" | grep -q "Amperix" && fail "the error announced as another window: $(echo "$after" | tr '\n' '|')"
+press "OVERFLOW5" type 5
+[ "$(echo "$after" | grep -c 'OVERFLOW5')" -eq 1 ] ||
+    fail "the error text typed onto not heard once: $(echo "$after" | tr '\n' '|')"
 press "Oblicz, klawisz Enter" key Delete
 press "Obliczak. v.1.0 build" mousemove $(about_key) click 1
 echo "$after" | tr -d '\n' | grep -q "Prowadzący: dr inż. Jan Kowalski. Autorzy: Anna Nowak" ||
     fail "the About dialog not read with its fields: $(echo "$after" | tr '\n' '|')"
-xdotool key Return
+press "Oblicz, klawisz Enter" key Return
+# Orca's review of the window from its top line: the caption bar, with no
+# status bar ("pasek stanu") above it or in its place.
+press "K7RT38B4N" keydown Insert key KP_Home keyup Insert  # Insert: Orca's own key
+echo "$after" | grep -q "pasek stanu" && fail "the review's first line: $(echo "$after" | tr '\n' '|')"
 click_off
 wait_until_ended
+stop_speech
 
-finish "a screen reader speaks each result, memory change and error once"
+# Key echo off, echo by character on; the speech server reads symbols as
+# words where Orca's punctuation level asks for it, as on a Debian desktop.
+start_speech '{"general": {}, "keybindings": {}, "pronunciations": {},
+  "profiles": {"default": {"profile": ["Default", "default"],
+                           "enableKeyEcho": false, "enableEchoByCharacter": true}}}' \
+    "$(grep -E '^Symbols' /etc/speech-dispatcher/speechd.conf)"
+start env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+wait_for heard_since 0 "Oblicz, klawisz Enter" ||
+    fail "with character echo, the start: not heard the focus on \"=\": $(spoken | tr '\n' '|')"
+type_echoed "9,46*2" 9 4 6 2
+press "18,92" key Return
+press "Amperix" keydown Insert key KP_Enter keyup Insert  # Orca's "read the title"
+xdotool type --delay 150 "7/0"
+press "OVERFLOW" key Return
+press "OVERFLOW4" type 4
+spoken | grep -q "minus" && fail "a minus heard: $(spoken | tr '\n' '|')"
+said | grep -qF " - " && fail "a dash said, which the speech server reads as minus: $(said | tr '\n' '|')"
+press "Oblicz, klawisz Enter" key Delete
+click_off
+wait_until_ended
+stop_speech
+
+finish "a screen reader speaks each result, memory change and error once, each typed digit once"

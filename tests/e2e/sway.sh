@@ -6,13 +6,15 @@
 # Ctrl+V reach the compositor's clipboard; Alt with the top row's keys sets
 # the heights by their places, where those keys type no digits; its
 # corners show the compositor's background; Escape closes it, keeping the
-# stored place. Through the compositor's XWayland, which places X11 windows
-# itself, the same keys work and the close stores where the window was
-# shown. Run under xvfb-run: the keyboard layout comes from that X server.
-# sway does not run as root: as root, it runs as nobody.
-#   sway.sh PROGRAM
+# stored place; its app id is the name of its desktop entry ENTRY. Through
+# the compositor's XWayland, which places X11 windows itself, the same keys
+# work and the close stores where the window was shown. Run under
+# xvfb-run: the keyboard layout comes from that X server. sway does not run
+# as root: as root, it runs as nobody.
+#   sway.sh PROGRAM ENTRY
 set -u
 program=$1
+entry=$2
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 # shellcheck source=compositor-lib.sh
@@ -22,30 +24,8 @@ start_accessibility_buses || { fail "no session bus"; exit 1; }
 { setxkbmap fr && xkbcomp -xkb "$DISPLAY" "$folder/keymap.xkb" 2>/dev/null; } || { fail "no French keymap"; exit 1; }
 unset DISPLAY
 
-compositor_folder=$folder/sway
-as_compositor=
-mkdir "$compositor_folder"
-if [ "$(id -u)" -eq 0 ]; then
-    chmod 755 "$folder"
-    chown nobody:nogroup "$compositor_folder"
-    as_compositor="setpriv --reuid=nobody --regid=nogroup --clear-groups"
-fi
-$as_compositor mkdir -m 700 "$compositor_folder/runtime"
-cat >"$compositor_folder/config" <<EOF
-output HEADLESS-1 mode 400x300 position 0 0 bg #ff00ff solid_color
-default_border none
-xwayland enable
-exec env >$compositor_folder/environment
-EOF
-# shellcheck disable=SC2086 # a command that runs sway as another user, or none
-env -i PATH="$PATH" HOME="$compositor_folder" XDG_RUNTIME_DIR="$compositor_folder/runtime" \
-    WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-    $as_compositor sway -c "$compositor_folder/config" >"$folder/sway.log" 2>&1 &
-helpers="$helpers $!"
-wait_for grep -qs '^DISPLAY=' "$compositor_folder/environment" || { fail "sway did not start: $(cat "$folder/sway.log")"; exit 1; }
-# Reached by its path, so that the program keeps its own runtime folder.
-WAYLAND_DISPLAY=$compositor_folder/runtime/$(sed -n 's/^WAYLAND_DISPLAY=//p' "$compositor_folder/environment")
-export WAYLAND_DISPLAY
+start_sway 'output HEADLESS-1 mode 400x300 position 0 0 bg #ff00ff solid_color
+default_border none' || exit 1
 
 take_picture() { grim "$folder/screen.png"; }
 
@@ -60,6 +40,7 @@ clipboard_holds() { [ "$(timeout 5 wl-paste --no-newline 2>/dev/null)" = "$1" ];
 
 # Natively on Wayland.
 start_natively
+sway_app_ids | grep -qx "$(basename "$entry" .desktop)" || fail "Wayland: app ids $(sway_app_ids | tr '\n' ' ')"
 type_keys shift+7 shift+equal shift+8 enter
 press_keys "=15" || fail "Wayland: typed 7 + 8 Enter"
 type_keys ctrl+c
@@ -78,10 +59,10 @@ expect_clean_end "Wayland"
 expect_file '[Window]\r\nLeft=250\r\nTop=40\r\nHeight=118\r\n'
 [ -s "$folder/errors" ] && fail "Wayland: messages on standard error: $(cat "$folder/errors")"
 
-# Through XWayland, which lets in only the compositor's user until told.
-DISPLAY=$(sed -n 's/^DISPLAY=//p' "$compositor_folder/environment")
+# Through XWayland.
+DISPLAY=$(sway_environment DISPLAY)
 export DISPLAY
-[ -n "$as_compositor" ] && $as_compositor xhost +si:localuser:root >/dev/null
+let_root_reach_sway_x_display
 start env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 wait_for settled || fail "XWayland: the window does not settle"
 check_corners "XWayland" "${shown% *}" "${shown#* }"

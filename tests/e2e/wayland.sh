@@ -23,25 +23,7 @@ export WAYLAND_DISPLAY=rechnomat-test
 
 printf '[shell]\nbackground-color=0xffff00ff\npanel-position=none\n' >"$folder/weston.ini"
 
-start_weston() { # [--xwayland]
-    weston --backend=headless-backend.so --use-pixman --debug --config="$folder/weston.ini" \
-        --socket="$WAYLAND_DISPLAY" --width=400 --height=300 --idle-time=0 "$@" \
-        >"$folder/weston.log" 2>&1 &
-    compositor=$!
-    helpers="$helpers $compositor"
-    wait_for [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || fail "weston did not start: $(cat "$folder/weston.log")"
-}
-
-stop_weston() {
-    kill "$compositor"
-    wait "$compositor" 2>/dev/null
-}
-
-# The pixman renderer and the debug protocol give pictures of the screen.
-take_picture() {
-    rm -f "$folder"/wayland-screenshot-*.png
-    (cd "$folder" && timeout 10 weston-screenshooter) && mv "$folder"/wayland-screenshot-*.png "$folder/screen.png"
-}
+take_picture() { weston_picture "$folder/screen.png"; }
 
 # Wayland only: started, 7 + 8 = 15 shown, closed by "off".
 start_weston
@@ -54,12 +36,8 @@ stop_weston
 
 # XWayland beside it: the X display wins, where the window keeps itself on
 # top and in its place.
-# weston 14 puts XWayland's socket in the folder a desktop's start-up
-# makes, not making it itself.
-[ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix
 start_weston --xwayland
-wait_for grep -q "xserver listening on display" "$folder/weston.log"
-DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$folder/weston.log")
+DISPLAY=$(weston_x_display)
 export DISPLAY
 start env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 wait_for window_shot || fail "XWayland: no picture with the window"

@@ -4,9 +4,13 @@
 # stored place, moves by its caption bar and by its window menu, gives up
 # its place above others while the About dialog (centred by its outer size)
 # is open, closes through the window manager and through its window menu,
-# storing its place each time; every window carries exactly its own title.
+# storing its place each time; every window carries exactly its own title;
+# the main window names what matches it to its desktop entry ENTRY, the
+# class the entry's StartupWMClass names and the entry's own name.
+#   window-manager.sh PROGRAM ENTRY
 set -u
 program=$1
+entry=$2
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
@@ -20,6 +24,9 @@ title_is() { # window, title
     names=$(xprop -id "$1" _NET_WM_NAME WM_NAME)
     expected=$(printf '_NET_WM_NAME(UTF8_STRING) = "%s"\nWM_NAME(STRING) = "%s"' "$2" "$2")
     [ "$names" = "$expected" ] || fail "title of $1: $names"
+}
+property_is() { # property, value
+    [ "$(xprop -id "$main" "$1")" = "$1$2" ] || fail "$(xprop -id "$main" "$1")"
 }
 above() { xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
 not_above() { ! above; }
@@ -56,6 +63,10 @@ main=$(window_of "Rechnomat - Amperix" 127)
 at 150 80 || fail "not at its stored place: $(geometry)"
 above || fail "not kept above others"
 title_is "$main" "Rechnomat - Amperix"
+property_is WM_CLASS "(STRING) = \"rechnomat\", \"$(sed -n 's/^StartupWMClass=//p' "$entry")\""
+for property in _GTK_APPLICATION_ID _KDE_NET_WM_DESKTOP_FILE; do
+    property_is "$property" "(UTF8_STRING) = \"$(basename "$entry" .desktop)\""
+done
 
 # Dragged by the caption bar.
 xdotool mousemove 180 90 mousedown 1

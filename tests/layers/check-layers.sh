@@ -5,11 +5,11 @@
 # way (engine to platform, ui or app; platform to engine, ui or app; anything
 # to app), on a quoted include that names no folder, on a system header
 # other than the standard library's in the engine, and other than those
-# and Qt Core's in the key map. The
-# folders of a layer's concerns are layers of their own: under platform/,
-# the settings file's, which reaches nothing else, and each window system's,
-# which only the neutral window-system calls of window/ reach; under ui/,
-# the key map's, the accessibility's, the look's and the controls'.
+# and Qt Core's in the key map. The folders of a layer's concerns are
+# layers of their own: under platform/, the settings file's, which reaches
+# nothing else, each window system's, which only the neutral window-system
+# calls of window/ reach, and the message bus's; under ui/, the key map's,
+# the accessibility's, the look's and the controls'.
 # Usage: check-layers.sh SOURCE_DIR QT_CORE_HEADERS
 set -u
 [ $# -eq 2 ] || {
@@ -20,7 +20,7 @@ cd "$1" || exit 1
 qt_core=$2
 
 # Folders inside a layer that are layers of their own.
-inner_layers="platform/settings platform/window platform/x11 platform/wayland
+inner_layers="platform/settings platform/window platform/x11 platform/wayland platform/dbus
               ui/keys ui/accessibility ui/controls ui/look
               tests/platform/settings tests/platform/window tests/platform/x11 tests/ui/keys"
 
@@ -97,7 +97,8 @@ report=$(
     check platform/x11 platform/x11
     check platform/wayland platform/wayland platform/settings
     check platform/window platform/window platform/x11 platform/wayland
-    check platform platform platform/settings platform/window
+    check platform/dbus platform/dbus
+    check platform platform platform/settings platform/window platform/dbus
     check ui/keys ui/keys engine
     check_system ui/keys QtCore
     check ui/look ui/look
@@ -112,7 +113,7 @@ report=$(
     check tests/platform/settings tests platform/settings
     check tests/platform/window tests platform/window
     check tests/platform/x11 tests platform/x11
-    check tests/platform tests platform
+    check tests/platform tests platform platform/settings
     check tests/ui/keys tests ui/keys
     check tests/ui tests ui ui/accessibility ui/controls ui/look engine platform platform/settings platform/window
 )

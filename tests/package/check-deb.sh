@@ -1,7 +1,8 @@
 #!/bin/sh
 # The Debian package: its name, what it holds (the same files as cmake
 # --install), what it depends on, that lintian accepts it, its changelog's
-# version, its icon sizes, and that its desktop files validate.
+# version, its icon sizes, that its scalable icon is known as SVG by its
+# content, and that its desktop files validate.
 set -u
 build=$1
 work=$(mktemp -d)
@@ -47,7 +48,7 @@ cmake --install "$build" --prefix "$work/install" >/dev/null || fail "cmake --in
 diff "$work/files" "$work/installed" || fail "cmake --install installs other files than the package"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libfontconfig1 libxcb1 libstdc++6 qt6-wayland; do
+for needed in libqt6widgets6 libqt6gui6 libfontconfig1 libxcb1 libdbus-1-3 libstdc++6 qt6-wayland; do
     echo "$depends" | grep -q "$needed" || fail "no dependency on $needed: $depends"
 done
 
@@ -64,6 +65,10 @@ for size in 16 32 48 64 128 256; do
     icon=$share/icons/hicolor/${size}x$size/apps/org.rechnomat.Rechnomat.png
     file -b "$icon" | grep -q "^PNG image data, $size x $size," || fail "icon of $size px: $(file -b "$icon")"
 done
+# GNOME's image loaders tell an SVG by its first bytes alone.
+svg=$share/icons/hicolor/scalable/apps/org.rechnomat.Rechnomat.svg
+/usr/bin/python3 -c 'import sys; from gi.repository import Gio; print(Gio.content_type_guess(None, sys.stdin.buffer.read())[0])' \
+    <"$svg" | grep -qx 'image/svg+xml' || fail "the scalable icon is not recognised as SVG by its content"
 
 desktop-file-validate "$share/applications/org.rechnomat.Rechnomat.desktop" || fail "desktop entry"
 # Every remark counts, but the one on the capital in the component ID: the

@@ -337,8 +337,8 @@ private slots:
     void keysAndDisplayHaveAccessibleNames()
     {
         TFormFixture f;
-        QCOMPARE(f.form1->SpeedButton21->accessibleName(), QStringLiteral("Usuń ostatni znak"));
-        QCOMPARE(f.form1->SpeedButton16->accessibleName(), QStringLiteral("Dzielenie"));
+        QCOMPARE(f.form1->SpeedButton21->accessibleName(), QStringLiteral("Usuń ostatni znak, klawisz Backspace"));
+        QCOMPARE(f.form1->SpeedButton16->accessibleName(), QStringLiteral("Dzielenie, klawisz ukośnik"));
         for (auto* key : f.form1->findChildren<QAbstractButton*>()) {
             if (key->window() == f.form1)
                 QVERIFY2(!key->accessibleName().isEmpty(), qPrintable(key->text()));

@@ -61,6 +61,14 @@ public:
     // Presses and releases a key, through the window system's window.
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const { QTest::keyClick(Window(), key, modifiers); }
 
+    // The Menu key, as the window system tells of it: a context menu asked
+    // for from the keyboard, for the control with the focus.
+    void PressMenuKey() const
+    {
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, {}, {});
+        QCoreApplication::sendEvent(Window(), &menuKey);
+    }
+
     // Types each character as the key that gives it; characters beyond
     // ASCII come as a key event with that text.
     void Type(const QString& text) const { Type(Window(), text); }

@@ -5,6 +5,7 @@
 #include "ui/controls/Label.h"
 #include "ui/controls/MemoryIndicator.h"
 #include "ui/controls/Panel.h"
+#include "ui/controls/PopupMenu.h"
 #include "ui/controls/PushButton.h"
 
 namespace rechnomat::test {
@@ -194,6 +195,54 @@ private slots:
         f.Type(QStringLiteral("2+2"));
         f.Press(Qt::Key_Return);
         QCOMPARE(f.Display(), QStringLiteral("4"));
+    }
+
+    // The error state takes the focus from "=". Without a screen reader it
+    // passes to the window itself, and the lock's end leaves it there:
+    // Space clicks nothing until the tick gives it back to "=". A screen
+    // reader finds it on the display, which reads the error text, and back
+    // on "=" at the lock's end.
+    void theErrorStateMovesTheFocus_data()
+    {
+        QTest::addColumn<bool>("screenReader");
+        QTest::addColumn<QString>("afterTheLock");
+        QTest::newRow("without a screen reader") << false << "56";
+        QTest::newRow("with a screen reader") << true << "6";
+    }
+
+    void theErrorStateMovesTheFocus()
+    {
+        QFETCH(bool, screenReader);
+        QFETCH(QString, afterTheLock);
+        TFormFixture f;
+        f.form1->ScreenReaderActive = [&] { return screenReader; };
+        StopTheTimer(f);
+        f.form1->Timer1Timer();
+        QVERIFY(f.form1->ButtonResult->hasFocus());
+        f.Type(QStringLiteral("5/0"));
+        f.Press(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), screenReader ? f.form1->LabelDisplay : nullptr);
+        f.Press(Qt::Key_Delete);
+        f.Type(QStringLiteral("5"));
+        f.Press(Qt::Key_Space);
+        f.Type(QStringLiteral("6"));
+        QCOMPARE(f.Display(), afterTheLock);
+        f.form1->Timer1Timer();
+        QVERIFY(f.form1->ButtonResult->hasFocus());
+    }
+
+    // With the focus on the window itself, the Menu key finds no control
+    // whose menu it could open.
+    void theMenuKeyOpensNothingInTheErrorState()
+    {
+        TFormFixture f;
+        f.form1->ScreenReaderActive = [] { return false; };
+        StopTheTimer(f);
+        f.form1->Timer1Timer();
+        f.Type(QStringLiteral("5/0"));
+        f.Press(Qt::Key_Return);
+        f.PressMenuKey();
+        QVERIFY(!f.form1->PopupMenu1->isVisible());
     }
 
     void escapeClosesThroughTheClosePath()

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+#include "ui/accessibility/TypedEcho.h"
+
 namespace rechnomat::ui {
 
 namespace {
@@ -28,12 +30,17 @@ bool IsUnseenKey(const QWidget& control)
 // Where the toolkit has no announcements: a notification of the window's
 // status bar, neither drawn, whose text is the last announcement. Screen
 // readers speak a notification as it appears (one of a status bar without
-// naming its role), so it is shown to them for each one.
+// naming its role), so it is shown to them for each one. The status bar
+// reads that text too, so a reader's command to read the status bar
+// repeats it; the notification is then read as part of the status bar and
+// is not its listed child, and the status bar, with no size and no listed
+// child, is not among what a reader's review of the window finds on it.
 class TNotification : public QWidget, public TSpokenText {
 public:
     explicit TNotification(QWidget* statusBar) : QWidget(statusBar) { Unseen(*this); }
 
     QString SpokenText() const override { return text; }
+    bool IsSpoken() const override { return false; }
 
     QString text;
 
@@ -45,13 +52,15 @@ public:
     }
 };
 
-class TStatusBar : public QWidget {
+class TStatusBar : public QWidget, public TSpokenText {
 public:
     explicit TStatusBar(QWidget* window) : QWidget(window), notification(this)
     {
         setObjectName(QStringLiteral("announcements"));
         TNotification::Unseen(*this);
     }
+
+    QString SpokenText() const override { return notification.text; }
 
     TNotification notification;
 };
@@ -79,17 +88,6 @@ std::optional<QAccessible::Role> AnnouncementRole(const QObject*)
 }
 #endif
 
-// A key's keyboard equivalent in words, from the bracketed end of its hint:
-// "Oblicz [Enter]" gives "klawisz Enter"; a hint without one, nothing.
-QString KeyEquivalent(const QString& hint)
-{
-    const qsizetype open = hint.lastIndexOf(u'[');
-    const qsizetype close = hint.lastIndexOf(u']');
-    if (open < 0 || close < open + 2)
-        return {};
-    return QStringLiteral("klawisz ") + hint.mid(open + 1, close - open - 1);
-}
-
 // The spoken state of the window of `key` while the key has the focus in
 // its window (whether or not the window is the active one just then).
 QString FocusedState(const QWidget& key)
@@ -98,8 +96,8 @@ QString FocusedState(const QWidget& key)
     return state != nullptr && key.window()->focusWidget() == &key ? state->SpokenState() : QString();
 }
 
-// A key of a window: a button named with its keyboard equivalent, whose
-// description is its window's state while it has the focus.
+// A key of a window: a button whose description is its window's state
+// while it has the focus.
 class TAccessibleKey : public QAccessibleWidget {
 public:
     explicit TAccessibleKey(QWidget* key) : QAccessibleWidget(key, QAccessible::Button) {}
@@ -109,11 +107,19 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        if (kind == QAccessible::Name)
-            return Name();
         if (kind == QAccessible::Description)
             return FocusedState(*widget());
         return QAccessibleWidget::text(kind);
+    }
+
+    // A key that can hold the focus in a window that typing changes takes
+    // typing, as a text field does (ui/accessibility/TypedEcho.h).
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable =
+            dynamic_cast<const TSpokenState*>(widget()->window()) != nullptr && widget()->focusPolicy() != Qt::NoFocus;
+        return state;
     }
 
     QStringList actionNames() const override { return QAccessibleWidget::actionNames() << pressAction(); }
@@ -132,14 +138,6 @@ public:
 
 private:
     QAbstractButton& Key() const { return *static_cast<QAbstractButton*>(widget()); }
-
-    QString Name() const
-    {
-        QStringList parts{widget()->accessibleName().isEmpty() ? Key().text() : widget()->accessibleName(),
-                          KeyEquivalent(widget()->toolTip())};
-        parts.removeAll(QString());
-        return parts.join(QStringLiteral(", "));
-    }
 };
 
 // One of the window's own controls. Everything is decided at the time of
@@ -167,6 +165,8 @@ public:
         const TSpokenText* spoken = SpokenTextOf(object());
         if (kind == QAccessible::Name && spoken != nullptr)
             return spoken->SpokenText();
+        if (kind == QAccessible::Name && widget()->isWindow())
+            return SpokenForm(QAccessibleWidget::text(kind));
         return QAccessibleWidget::text(kind);
     }
 
@@ -216,8 +216,10 @@ private:
 // their own, so Qt asks for them by the name of the nearest Qt class.
 QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
 {
-    if (object == nullptr || !object->isWidgetType())
+    if (object == nullptr)
         return nullptr;
+    if (!object->isWidgetType())
+        return CreateTypedTextInterface(object);
     auto* control = static_cast<QWidget*>(object);
     const bool ownWindow = className == u"QDialog" && object->metaObject() == &QDialog::staticMetaObject;
     if (ownWindow || (className == u"QWidget" && object->metaObject() == &QWidget::staticMetaObject))
@@ -228,6 +230,12 @@ QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
 }
 
 }  // namespace
+
+QString SpokenForm(const QString& text)
+{
+    QString spoken = text;
+    return spoken.replace(QStringLiteral(" - "), QStringLiteral(", "));
+}
 
 void InstallAccessibleInterfaces()
 {
@@ -258,12 +266,16 @@ void Announce(QWidget& window, const QString& text)
 // Readers that speak a description's change do not speak one that gives
 // the text they had before: a repeated state is announced. A key holds the
 // state it last told, so that it goes with the key: one made later where
-// it lay in memory has told nothing.
+// it lay in memory has told nothing. A text with the focus that reads the
+// state (the display, in the error state) has told its change already, as
+// its name's.
 void AnnounceState(QWidget& window, const QString& state)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     static constexpr char ToldDescription[] = "rechnomatToldDescription";
     QWidget* focus = window.focusWidget();
+    if (SpokenTextOf(focus) != nullptr && QAccessible::isActive())
+        return;
     auto* key = qobject_cast<QAbstractButton*>(focus);
     if (key != nullptr && QAccessible::isActive() && FocusedState(*key) == state &&
         key->property(ToldDescription).toString() != state) {

@@ -12,7 +12,7 @@ class TSpokenText {
 public:
     virtual QString SpokenText() const = 0;
     // False for a control whose text is already read as part of another's:
-    // it is left out of what a screen reader sees.
+    // it is listed among no control's children.
     virtual bool IsSpoken() const { return true; }
 
 protected:
@@ -30,13 +30,18 @@ protected:
     ~TSpokenState() = default;
 };
 
+// A text as it is best heard: a dash between words is a pause, not a minus
+// ("ERROR, DIVIDE ERROR", "Rechnomat, Amperix"); a number is read as shown
+// ("-1,5E-7").
+QString SpokenForm(const QString& text);
+
 // Makes the window's controls readable by screen readers: the spoken
 // controls as static texts, the containers without their unspoken
 // children, the main window as a window, and keys that belong to no window
-// out of sight altogether. A key is named with its keyboard equivalent in
-// words, from the bracketed part of its hint ("Procent, klawisz Page Up");
+// out of sight altogether. A key is a button with its accessible name;
 // while it has the focus, its description is its window's spoken state
-// ("37,5"). The texts of a dialog label it, and its description reads them.
+// ("37,5"). A window's title is read in its spoken form. The texts of a
+// dialog label it, and its description reads them.
 // Once, after the application object exists.
 void InstallAccessibleInterfaces();
 
@@ -51,7 +56,9 @@ void Announce(QWidget& window, const QString& text);
 // Has screen readers speak the window's new spoken state once, now. Where
 // the focused key's description tells that state, its change is told as
 // that description's change, so that a reader that keeps descriptions has
-// the new one when the user asks what has the focus.
+// the new one when the user asks what has the focus; where the focused
+// text reads it, that text's change of name has told it (with toolkits
+// that tell name changes whole).
 void AnnounceState(QWidget& window, const QString& state);
 
 }  // namespace rechnomat::ui

@@ -1,18 +1,19 @@
 #include "ui/accessibility/SpokenChanges.h"
 
+#include "ui/accessibility/Accessibility.h"
+
 namespace rechnomat::ui {
 
-QString SpokenDisplay(const QString& display)
+std::optional<QString> EchoedEntry(const TSpokenChanges& changes)
 {
-    QString spoken = display;
-    return spoken.replace(QStringLiteral(" - "), QStringLiteral(", "));
+    return changes.keyHeldFocus ? changes.typed : std::nullopt;
 }
 
 std::optional<QString> SpokenDisplayChange(const TSpokenChanges& changes)
 {
-    if (!changes.display || changes.typedEntry || changes.focusMoved)
+    if (!changes.display || changes.focusMoved || (changes.typedIntoNumber && changes.keyHeldFocus))
         return std::nullopt;
-    return SpokenDisplay(*changes.display);
+    return SpokenForm(*changes.display);
 }
 
 }  // namespace rechnomat::ui

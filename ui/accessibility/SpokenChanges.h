@@ -10,23 +10,26 @@ namespace rechnomat::ui {
 // display's new text, if the calculator set one, and the memory
 // indicator's new spoken text, if its state changed.
 struct TSpokenChanges {
-    std::optional<QString> display;
-    std::optional<QString> memory;
-    // A digit or the separator typed into the display: the screen reader's
-    // own echo of the key already says it.
-    bool typedEntry = false;
+    std::optional<QString> display = std::nullopt;
+    std::optional<QString> memory = std::nullopt;
+    // A typed character the calculator took (a digit, the separator, an
+    // operator), and whether it went into the number on the display.
+    std::optional<QString> typed = std::nullopt;
+    bool typedIntoNumber = false;
+    // A key held the focus, which takes typing as a text field does: the
+    // screen reader echoes the typed character by its own settings.
+    bool keyHeldFocus = false;
     // The focus moved, so the screen reader tells the control that took it,
     // with the display (the error state's start and end).
     bool focusMoved = false;
 };
 
-// The display's text as it is best heard: an error text's dash is a pause,
-// not a minus ("ERROR, DIVIDE ERROR"); a number is read as shown.
-QString SpokenDisplay(const QString& display);
-
-// What to say of the display after the input, before the memory
-// indicator's change: its text (e.g. "37,5") where a screen reader would
-// not otherwise hear it; empty if nothing.
+// What the screen reader is told after the input, before the memory
+// indicator's change (e.g. "Pamięć: zajęta"): the character typed into the
+// key with the focus, to echo as it echoes typing; then the display's text
+// (e.g. "37,5") where it would not otherwise hear it (a digit typed into a
+// number is that echo). Empty if nothing.
+std::optional<QString> EchoedEntry(const TSpokenChanges& changes);
 std::optional<QString> SpokenDisplayChange(const TSpokenChanges& changes);
 
 }  // namespace rechnomat::ui

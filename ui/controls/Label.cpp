@@ -36,7 +36,7 @@ void TLabel::SpeakAsTitleOf(TLabel& value)
 // A blank caption reads as nothing.
 QString TLabel::SpokenText() const
 {
-    return (spokenTitle_ + u' ' + caption_).trimmed();
+    return (spokenTitle_ + u' ' + SpokenForm(caption_)).trimmed();
 }
 
 void TLabel::SizeToCaption()

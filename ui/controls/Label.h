@@ -12,7 +12,8 @@ namespace rechnomat::ui {
 // its left edge, or its centre if centred. A text wider than the room it has
 // (the label, and never past its parent's right edge) is narrowed to fit
 // whole; a narrowed text also keeps clear of the label's contents margins.
-// A screen reader reads its caption, after its spoken title if it has one.
+// A screen reader reads its caption in its spoken form, after its spoken
+// title if it has one.
 class TLabel : public QWidget, public TSpokenText {
 public:
     enum Sizing { AutoSize, FixedSize };

@@ -1,5 +1,7 @@
 #include "ui/keys/KeyMap.h"
 
+#include <QString>
+
 #include <iterator>
 
 namespace rechnomat::ui {
@@ -80,6 +82,24 @@ std::u16string_view KeyNameOf(TKeyCommand command)
             return binding.name;
     }
     return {};
+}
+
+std::u16string SpokenKeyOf(TKeyCommand command, char32_t caption)
+{
+    if (command == TKeyCommand::Separator) {
+        for (const TSpokenCharacter& separator : SpokenSeparators) {
+            if (separator.character == caption)
+                return std::u16string(separator.spokenName);
+        }
+        return QString::fromUcs4(&caption, 1).toStdU16String();
+    }
+    if (command == TKeyCommand::Operator) {
+        for (const TTypedOperator& typedOperator : TypedOperators) {
+            if (SymbolOf(typedOperator.operation) == caption)
+                return std::u16string(typedOperator.spokenName);
+        }
+    }
+    return std::u16string(KeyNameOf(command));
 }
 
 }  // namespace rechnomat::ui

@@ -73,13 +73,25 @@ inline constexpr TKeyBinding KeyBindings[] = {
 struct TTypedOperator {
     char32_t typed;
     TOperator operation;
+    std::u16string_view spokenName;  // the typed key in words, as screen readers name it
 };
 
 inline constexpr TTypedOperator TypedOperators[] = {
-    {U'+', TOperator::Plus},
-    {U'-', TOperator::Minus},
-    {U'*', TOperator::Times},
-    {U'/', TOperator::Divide},
+    {U'+', TOperator::Plus, u"plus"},
+    {U'-', TOperator::Minus, u"minus"},
+    {U'*', TOperator::Times, u"gwiazdka"},
+    {U'/', TOperator::Divide, u"ukośnik"},
+};
+
+// The decimal separators in words; any other is named as itself.
+struct TSpokenCharacter {
+    char32_t character;
+    std::u16string_view spokenName;
+};
+
+inline constexpr TSpokenCharacter SpokenSeparators[] = {
+    {U',', u"przecinek"},
+    {U'.', u"kropka"},
 };
 
 // Alt with the main keyboard's digit key 1, 2, 3 or 4 (by its place, not
@@ -143,5 +155,11 @@ TKeyRoute RouteOf(const TKeyEventFacts& facts);
 
 // The key a command's hint names ("Page Up"); empty when it has none.
 std::u16string_view KeyNameOf(TKeyCommand command);
+
+// The key that does what the on-screen key with this command and caption
+// does, in words, as a screen reader names it with that key: Percent ->
+// "Page Up"; Operator "x" -> "gwiazdka"; Separator "," -> "przecinek".
+// Empty for a digit, whose key is the digit itself, and for the About key.
+std::u16string SpokenKeyOf(TKeyCommand command, char32_t caption);
 
 }  // namespace rechnomat::ui
