@@ -3,13 +3,16 @@
 # names the folder it reaches, and a folder reaches only the layers below
 # it. Fails, naming the line, on an include that crosses a layer the wrong
 # way (engine to platform, ui or app; platform to engine, ui or app; anything
-# to app), on a quoted include that names no folder, on a system header
-# other than the standard library's in the engine, and other than those
-# and Qt Core's in the key map. The folders of a layer's concerns are
+# to app), on a quoted include that names no folder, and on a system header
+# of a library the folder does not use: the engine only the standard
+# library's, the settings file also POSIX's, the key map also Qt Core's,
+# XCB only the X11 folder, the message-bus library only the message bus's,
+# Fontconfig only the look. The folders of a layer's concerns are
 # layers of their own: under platform/, the settings file's, which reaches
 # nothing else, each window system's, which only the neutral window-system
-# calls of window/ reach, and the message bus's; under ui/, the key map's,
-# the accessibility's, the look's and the controls'.
+# calls of window/ reach, and the message bus's, which only platform/
+# itself reaches; under ui/, the key map's, the accessibility's, the look's
+# and the controls'.
 # Usage: check-layers.sh SOURCE_DIR QT_CORE_HEADERS
 set -u
 [ $# -eq 2 ] || {
@@ -33,16 +36,23 @@ layer_of() {
     echo "${1%%/*}"
 }
 
+# The sources of FOLDER that are its own: an inner layer's files are
+# checked as that layer.
+files_of() { # folder
+    for file in $(find "$1" -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.c' -o -name '*.in' \) | sort); do
+        inner=$(layer_of "$file")
+        case $inner in */*) [ "$inner" = "$1" ] || continue ;; esac
+        echo "$file"
+    done
+}
+
 # check FOLDER ALLOWED...: the folders FOLDER's files may include from.
 check() {
     folder=$1
     shift
     layers="$*"
     allowed=" $* "
-    for file in $(find "$folder" -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.c' -o -name '*.in' \) | sort); do
-        # An inner layer's files are checked as that layer.
-        inner=$(layer_of "$file")
-        case $inner in */*) [ "$inner" = "$folder" ] || continue ;; esac
+    for file in $(files_of "$folder"); do
         # "line:folder/rest" for each quoted include; a generated .moc is the file's own.
         grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" |
             sed -E 's/^([0-9]+):.*"([^"]*)".*/\1:\2/' | while IFS=: read -r line target; do
@@ -67,24 +77,47 @@ check() {
     done
 }
 
-# check_system FOLDER [QtCore]: FOLDER's files include no system header
-# but the standard library's (a lowercase name without extension or folder:
-# <vector>, <cstdint>), and Qt Core's if named (<QString>,
-# <QtCore/qnamespace.h>). The build does not tell: a POSIX header compiles
-# anywhere, and so does a header of another Qt module named with its folder.
+# The kind of a system header: standard, the standard library's (a
+# lowercase name without extension or folder: <vector>, <cstdint>); POSIX,
+# the C library's and POSIX's (<unistd.h>, <sys/stat.h>); QtCore, Qt Core's
+# (<QString>, <QtCore/qnamespace.h>); Qt, another Qt module's; xcb, dbus or
+# fontconfig, those libraries'; other, anything else.
+kind_of() { # header
+    case $1 in
+    *..*) echo other && return ;;
+    *[!a-z_]*) ;;
+    *) echo standard && return ;;
+    esac
+    case $1 in
+    Q*) if [ -f "$qt_core/${1#QtCore/}" ]; then echo QtCore; else echo Qt; fi ;;
+    xcb/*) echo xcb ;;
+    dbus/*) echo dbus ;;
+    fontconfig/*) echo fontconfig ;;
+    sys/*.h | arpa/*.h | net/*.h | netinet/*.h | aio.h | assert.h | ctype.h | dirent.h | dlfcn.h | errno.h | \
+        fcntl.h | fnmatch.h | glob.h | grp.h | iconv.h | inttypes.h | langinfo.h | libgen.h | limits.h | locale.h | \
+        math.h | netdb.h | poll.h | pthread.h | pwd.h | regex.h | sched.h | semaphore.h | signal.h | spawn.h | \
+        stddef.h | stdint.h | stdio.h | stdlib.h | string.h | strings.h | syslog.h | termios.h | time.h | \
+        unistd.h | wchar.h | wctype.h) echo POSIX ;;
+    *) echo other ;;
+    esac
+}
+
+# check_system FOLDER [KIND...]: FOLDER's own files include no system
+# header but the standard library's and those of the kinds named (Qt
+# takes in Qt Core). The build does not tell: a POSIX or XCB header
+# compiles anywhere, and so does a header of another Qt module named with
+# its folder.
 check_system() {
-    for file in $(find "$1" -type f \( -name '*.h' -o -name '*.cpp' \) | sort); do
+    folder=$1
+    shift
+    kinds=" $* "
+    case $kinds in *" Qt "*) kinds="$kinds QtCore " ;; esac
+    for file in $(files_of "$folder"); do
         grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<' "$file" |
             sed -E 's/^([0-9]+):.*<([^>]*)>.*/\1:\2/' | while IFS=: read -r line header; do
-            case $header in
-            *[!a-z_]*) ;;
-            *) continue ;;
-            esac
-            case ${2:-}:$header in
-            *..*) ;;
-            QtCore:*) [ -f "$qt_core/${header#QtCore/}" ] && continue ;;
-            esac
-            echo "$file:$line: #include <$header>: $1/ may include only standard library headers${2:+ and $2 headers}"
+            kind=$(kind_of "$header")
+            case "standard$kinds" in *" $kind "* | "$kind "*) continue ;; esac
+            echo "$file:$line: #include <$header>: $folder/ may include only standard library headers${1:+ and $(echo "$*" | sed "s/ /, /g") headers}"
             echo failure
         done
     done
@@ -94,18 +127,29 @@ report=$(
     check engine engine
     check_system engine
     check platform/settings platform/settings
+    check_system platform/settings POSIX
     check platform/x11 platform/x11
+    check_system platform/x11 POSIX Qt xcb
     check platform/wayland platform/wayland platform/settings
+    check_system platform/wayland POSIX QtCore
     check platform/window platform/window platform/x11 platform/wayland
+    check_system platform/window Qt
     check platform/dbus platform/dbus
+    check_system platform/dbus dbus
     check platform platform platform/settings platform/window platform/dbus
+    check_system platform POSIX Qt
     check ui/keys ui/keys engine
     check_system ui/keys QtCore
     check ui/look ui/look
+    check_system ui/look Qt fontconfig
     check ui/accessibility ui/accessibility
+    check_system ui/accessibility Qt
     check ui/controls ui/controls ui/look ui/accessibility platform/window
+    check_system ui/controls Qt
     check ui ui ui/keys ui/accessibility ui/controls ui/look engine platform platform/settings platform/window
+    check_system ui Qt
     check app app ui platform platform/settings platform/window engine
+    check_system app Qt
     check tools engine
     check bench engine
     check fuzz fuzz tests engine platform/settings
