@@ -27,21 +27,22 @@ inner_layers="platform/settings platform/window platform/x11 platform/wayland pl
               ui/keys ui/accessibility ui/controls ui/look
               tests/platform/settings tests/platform/window tests/platform/x11 tests/ui/keys"
 
-# The layer of an included path or of a file: an inner layer, else its
-# first folder.
-layer_of() {
+# The layer of an included path or of a file, in $layer: an inner layer,
+# else its first folder. Set rather than printed, which would cost a
+# subshell for each include line.
+layer_of() { # path
     for inner in $inner_layers; do
-        case $1 in "$inner"/*) echo "$inner" && return ;; esac
+        case $1 in "$inner"/*) layer=$inner && return ;; esac
     done
-    echo "${1%%/*}"
+    layer=${1%%/*}
 }
 
 # The sources of FOLDER that are its own: an inner layer's files are
 # checked as that layer.
 files_of() { # folder
     for file in $(find "$1" -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.c' -o -name '*.in' \) | sort); do
-        inner=$(layer_of "$file")
-        case $inner in */*) [ "$inner" = "$1" ] || continue ;; esac
+        layer_of "$file"
+        case $layer in */*) [ "$layer" = "$1" ] || continue ;; esac
         echo "$file"
     done
 }
@@ -65,7 +66,7 @@ check() {
                 continue
                 ;;
             esac
-            layer=$(layer_of "$target")
+            layer_of "$target"
             case $allowed in
             *" $layer "*) ;;
             *)
@@ -77,28 +78,28 @@ check() {
     done
 }
 
-# The kind of a system header: standard, the standard library's (a
+# The kind of a system header, in $kind: standard, the standard library's (a
 # lowercase name without extension or folder: <vector>, <cstdint>); POSIX,
 # the C library's and POSIX's (<unistd.h>, <sys/stat.h>); QtCore, Qt Core's
 # (<QString>, <QtCore/qnamespace.h>); Qt, another Qt module's; xcb, dbus or
 # fontconfig, those libraries'; other, anything else.
 kind_of() { # header
     case $1 in
-    *..*) echo other && return ;;
+    *..*) kind=other && return ;;
     *[!a-z_]*) ;;
-    *) echo standard && return ;;
+    *) kind=standard && return ;;
     esac
     case $1 in
-    Q*) if [ -f "$qt_core/${1#QtCore/}" ]; then echo QtCore; else echo Qt; fi ;;
-    xcb/*) echo xcb ;;
-    dbus/*) echo dbus ;;
-    fontconfig/*) echo fontconfig ;;
+    Q*) if [ -f "$qt_core/${1#QtCore/}" ]; then kind=QtCore; else kind=Qt; fi ;;
+    xcb/*) kind=xcb ;;
+    dbus/*) kind=dbus ;;
+    fontconfig/*) kind=fontconfig ;;
     sys/*.h | arpa/*.h | net/*.h | netinet/*.h | aio.h | assert.h | ctype.h | dirent.h | dlfcn.h | errno.h | \
         fcntl.h | fnmatch.h | glob.h | grp.h | iconv.h | inttypes.h | langinfo.h | libgen.h | limits.h | locale.h | \
         math.h | netdb.h | poll.h | pthread.h | pwd.h | regex.h | sched.h | semaphore.h | signal.h | spawn.h | \
         stddef.h | stdint.h | stdio.h | stdlib.h | string.h | strings.h | syslog.h | termios.h | time.h | \
-        unistd.h | wchar.h | wctype.h) echo POSIX ;;
-    *) echo other ;;
+        unistd.h | wchar.h | wctype.h) kind=POSIX ;;
+    *) kind=other ;;
     esac
 }
 
@@ -115,7 +116,7 @@ check_system() {
     for file in $(files_of "$folder"); do
         grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<' "$file" |
             sed -E 's/^([0-9]+):.*<([^>]*)>.*/\1:\2/' | while IFS=: read -r line header; do
-            kind=$(kind_of "$header")
+            kind_of "$header"
             case "standard$kinds" in *" $kind "* | "$kind "*) continue ;; esac
             echo "$file:$line: #include <$header>: $folder/ may include only standard library headers${1:+ and $(echo "$*" | sed "s/ /, /g") headers}"
             echo failure
