@@ -16,7 +16,8 @@ set -eu
 packages="g++ cmake ninja-build qt6-base-dev libfontconfig-dev libxcb1-dev libxcb-shape0-dev libdbus-1-dev qt6-wayland"
 
 # Testing: clang with its sanitizer and fuzzer runtimes for the sanitizer
-# build, clang-format for the layout check, GoogleTest, Google Benchmark,
+# build, clang-format for the layout check, shellcheck and pyflakes for the
+# lint checks of the shell and Python scripts, GoogleTest, Google Benchmark,
 # Python for the exact references, locales for the separator tests, an X
 # server and X tools for the end-to-end tests (keyboard layouts and their
 # key maps, xclip as the other program on the clipboard, a window manager
@@ -31,7 +32,7 @@ packages="g++ cmake ninja-build qt6-base-dev libfontconfig-dev libxcb1-dev libxc
 # ImageMagick to read their screenshots; for the start-up benchmark Xlib
 # with SHAPE and DAMAGE, and xcalc with the X fonts and bitmaps it shows on
 # a desktop; GNU time for the settings-file benchmark's peak memory.
-test_packages="clang clang-format libclang-rt-dev libgtest-dev libbenchmark-dev python3 locales
+test_packages="clang clang-format shellcheck pyflakes3 libclang-rt-dev libgtest-dev libbenchmark-dev python3 locales
                xvfb xauth xdotool x11-utils x11-xkb-utils x11-xserver-utils xclip openbox xcompmgr strace
                dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher dpkg-dev file lintian desktop-file-utils appstream
                weston sway grim wl-clipboard xwayland imagemagick python3-xlib
