@@ -10,6 +10,12 @@ std::optional<QPoint> WindowSystemPosition(QWindow& window)
     return RunsOnX11() ? x11::WindowSystemPosition(window) : std::nullopt;
 }
 
+void RefreshToolkitPlace(QWindow& window)
+{
+    if (RunsOnX11())
+        x11::RefreshToolkitPlace(window);
+}
+
 bool PlaceWindow(QWindow& window, const QPoint& place)
 {
     return RunsOnX11() && x11::PlaceWindow(window, place);

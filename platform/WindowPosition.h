@@ -14,6 +14,14 @@ namespace rechnomat::platform {
 // Nothing where the window system does not tell a window where it is.
 std::optional<QPoint> WindowSystemPosition(QWindow& window);
 
+// Has the toolkit take the window system's place of the window as its own
+// record, without moving the window. The toolkit reads the place when told
+// of a change, which can come while a window manager is still framing the
+// window; a window manager that then moves the frame without telling
+// leaves that record behind. Nothing where the window system does not tell
+// a window where it is.
+void RefreshToolkitPlace(QWindow& window);
+
 // Puts the window's outer top-left corner at `place`, asking the window
 // system directly (a window manager puts its frame's corner there), so that
 // the toolkit's record of the frame, which other programs can spoil, plays

@@ -72,6 +72,16 @@ geometry() { # x y width height of the main window
     xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
 }
 
+# The window a popup menu of the program shows in (the window manager does
+# not frame it), and its top-left corner.
+menu() {
+    for id in $(xdotool search --onlyvisible --classname '^rechnomat$' 2>/dev/null); do
+        xwininfo -id "$id" | grep -q "Override Redirect State: yes" && echo "$id" && return 0
+    done
+    return 1
+}
+menu_place() { xdotool getwindowgeometry --shell "$(menu)" | awk -F= '/^[XY]=/ { printf "%s ", $2 }'; }
+
 # The screen place of the middle of "off": 15, 45 from the window's corner.
 off_key() {
     set -- $(geometry)
