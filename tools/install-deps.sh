@@ -24,7 +24,8 @@ packages="g++ cmake ninja-build qt6-base-dev libfontconfig-dev libxcb1-dev libxc
 # and a compositing manager, a message bus with the accessibility bus and
 # its Python bindings for reading the program as a screen reader does, the
 # screen reader Orca with its speech server, Xlib for Python for a program
-# on the display that means the calculator harm), strace to stop the program at a system call,
+# on the display that means the calculator harm and a window manager of
+# the tests' own), strace to stop the program at a system call,
 # the package's dependency finder (with file), Debian's package checker and
 # validators of desktop files, headless Wayland compositors with XWayland
 # (weston; sway, which takes a virtual keyboard, with its screenshot tool

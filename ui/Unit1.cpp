@@ -363,15 +363,16 @@ void TForm1::PlaceAsStored(int left, int top, int height)
 
 // A window manager that frames the window can leave the toolkit's record of
 // its place behind (the toolkit asks where it is while the frame is still
-// being set up). Once the window is on the screen its place is taken from
-// the window system, so that moving it and storing its place start from
-// where it really is.
+// being set up). Once the window is on the screen the toolkit takes its
+// place from the window system, so that what is placed from that record
+// (menus, the places a screen reader is told) starts from where the window
+// really is. Only the record changes: a window manager can show the window
+// before it places the frame, and asking to move the window to where it
+// shows for that moment would have it moved there.
 void TForm1::ConfirmPlace()
 {
     placeConfirmed_ = true;
-    const std::optional<QPoint> place = platform::WindowSystemPlace(*windowHandle());
-    if (place && *place != geometry().topLeft())
-        setGeometry(QRect(*place, size()));
+    platform::RefreshToolkitPlace(*windowHandle());
 }
 
 // Stores the calculator's own height and the last place it had on a

@@ -14,6 +14,12 @@ std::optional<QPoint> WindowSystemPlace(QWindow& window)
     return RunsOnX11() ? x11::WindowSystemPlace(window) : std::nullopt;
 }
 
+void RefreshToolkitPlace(QWindow& window)
+{
+    if (RunsOnX11())
+        x11::RefreshToolkitPlace(window);
+}
+
 QPoint OuterPlace(QWidget& window)
 {
     QWindow& handle = *window.windowHandle();

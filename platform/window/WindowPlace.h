@@ -15,6 +15,14 @@ namespace rechnomat::platform {
 // Nothing where the window system does not tell a window where it is.
 std::optional<QPoint> WindowSystemPlace(QWindow& window);
 
+// Has the toolkit take the window system's place of the window as its own
+// record, without moving the window. The toolkit reads the place when told
+// of a change, which can come while a window manager is still framing the
+// window; a window manager that then moves the frame without telling
+// leaves that record behind. Nothing where the window system does not tell
+// a window where it is.
+void RefreshToolkitPlace(QWindow& window);
+
 // Where a top-level window's outer top-left corner is, through the window
 // system where there is one: the toolkit's own record counts the frame as
 // the window manager's _NET_FRAME_EXTENTS gives it, which any program on

@@ -3,7 +3,9 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #include "platform/x11/Xcb.h"
 
@@ -22,6 +24,38 @@ std::optional<QPoint> WindowSystemPlace(QWindow& window)
         return std::nullopt;
     // In the toolkit's device-independent pixels.
     return QPoint(reply->dst_x, reply->dst_y) / window.devicePixelRatio();
+}
+
+void RefreshToolkitPlace(QWindow& window)
+{
+    xcb_connection_t* connection = ApplicationConnection();
+    if (connection == nullptr)
+        return;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const TXcbOwned<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
+    const TXcbOwned<xcb_translate_coordinates_reply_t> place(xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, id, RootWindow(connection), 0, 0), nullptr));
+    if (!geometry || !place)
+        return;
+    // The notice a window manager sends the window when it has moved the
+    // frame: the toolkit takes the place in it, in root coordinates, as the
+    // window's.
+    xcb_configure_notify_event_t notice{};
+    notice.response_type = XCB_CONFIGURE_NOTIFY;
+    notice.event = notice.window = id;
+    notice.above_sibling = XCB_NONE;
+    notice.x = place->dst_x;
+    notice.y = place->dst_y;
+    notice.width = geometry->width;
+    notice.height = geometry->height;
+    notice.border_width = geometry->border_width;
+    // Every event sent is 32 bytes long, more than this one's structure.
+    std::array<char, 32> sent{};
+    static_assert(sizeof notice <= sizeof sent);
+    std::memcpy(sent.data(), &notice, sizeof notice);
+    xcb_send_event(connection, 0, id, XCB_EVENT_MASK_STRUCTURE_NOTIFY, sent.data());
+    xcb_flush(connection);
 }
 
 bool PlaceWindow(QWindow& window, const QPoint& place)

@@ -193,12 +193,6 @@ openbox --sm-disable >/dev/null 2>&1 &
 helpers=$!
 managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 wait_for managed || fail "openbox did not start"
-menu() {
-    for id in $(xdotool search --onlyvisible --classname '^rechnomat$' 2>/dev/null); do
-        xwininfo -id "$id" | grep -q "Override Redirect State: yes" && echo "$id" && return 0
-    done
-    return 1
-}
 for extents in 0x7FFFFFFF 0x80000000 0xFFFFFFFF 100000; do
     printf '[Window]\r\nLeft=150\r\nTop=80\r\nHeight=118\r\n' >"$ini"
     start

@@ -88,6 +88,16 @@ window_point() { # x y from the window's corner
     [ "$1" = no ] || echo $(($1 + $5)) $(($2 + $6))
 }
 
+# The window a popup menu of the program shows in (the window manager does
+# not frame it), and its top-left corner.
+menu() {
+    for id in $(xdotool search --onlyvisible --classname '^rechnomat$' 2>/dev/null); do
+        xwininfo -id "$id" | grep -q "Override Redirect State: yes" && echo "$id" && return 0
+    done
+    return 1
+}
+menu_place() { xdotool getwindowgeometry --shell "$(menu)" | awk -F= '/^[XY]=/ { printf "%s ", $2 }'; }
+
 # The screen place of the middle of "off": 15, 45 from the window's corner.
 off_key() { window_point 15 45; }
 

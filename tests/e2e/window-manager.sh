@@ -31,15 +31,6 @@ property_is() { # property, value
 above() { xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
 not_above() { ! above; }
 at() { [ "$(geometry)" = "$1 $2 127 118" ]; }
-# The window a popup menu of the program shows in (the window manager does
-# not frame it), and its top-left corner.
-menu() {
-    for id in $(xdotool search --onlyvisible --classname '^rechnomat$' 2>/dev/null); do
-        xwininfo -id "$id" | grep -q "Override Redirect State: yes" && echo "$id" && return 0
-    done
-    return 1
-}
-menu_place() { xdotool getwindowgeometry --shell "$(menu)" | awk -F= '/^[XY]=/ { printf "%s ", $2 }'; }
 choose() { # the item's middle from the menu's corner
     set -- $(menu_place) "$1" "$2"
     xdotool mousemove $(($1 + $3)) $(($2 + $4)) click 1
