@@ -3,9 +3,7 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstring>
 
 #include "platform/x11/Xcb.h"
 
@@ -50,11 +48,7 @@ void RefreshToolkitPlace(QWindow& window)
     notice.width = geometry->width;
     notice.height = geometry->height;
     notice.border_width = geometry->border_width;
-    // Every event sent is 32 bytes long, more than this one's structure.
-    std::array<char, 32> sent{};
-    static_assert(sizeof notice <= sizeof sent);
-    std::memcpy(sent.data(), &notice, sizeof notice);
-    xcb_send_event(connection, 0, id, XCB_EVENT_MASK_STRUCTURE_NOTIFY, sent.data());
+    SendEvent(connection, id, XCB_EVENT_MASK_STRUCTURE_NOTIFY, notice);
     xcb_flush(connection);
 }
 
