@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "fuzz/Require.h"
-#include "platform/ProfileFile.h"
+#include "platform/settings/ProfileFile.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/Application.h"
 
-#include "platform/WindowSystem.h"
+#include "platform/window/WindowSystem.h"
 
 namespace rechnomat::platform {
 

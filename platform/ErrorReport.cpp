@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <QWidget>
 
-#include "platform/StayOnTopPause.h"
+#include "platform/window/StayOnTopPause.h"
 
 namespace rechnomat::platform {
 

@@ -12,8 +12,8 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/Descriptor.h"
 #include "platform/ServiceAnswerTime.h"
+#include "platform/settings/Descriptor.h"
 
 namespace rechnomat::platform {
 

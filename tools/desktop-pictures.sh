@@ -70,6 +70,7 @@ end_desktop() {
     kill $started 2>/dev/null
     sleep 1
     cp "$here/log" "$pictures/$desktop.log"
+    # shellcheck disable=SC2012 # the pictures' names are the script's own
     echo "$desktop: $(cd "$pictures" && ls "$desktop"-*.png 2>/dev/null | tr '\n' ' ')"
 }
 
@@ -455,4 +456,4 @@ for desktop in $desktops; do
     esac
 done
 echo "pictures and identity.txt in $pictures"
-[ "$failures" -eq 0 ] || exit 1
+finish "every desktop pictured"

@@ -16,14 +16,16 @@ set -eu
 packages="g++ cmake ninja-build qt6-base-dev libfontconfig-dev libxcb1-dev libxcb-shape0-dev libdbus-1-dev qt6-wayland"
 
 # Testing: clang with its sanitizer and fuzzer runtimes for the sanitizer
-# build, clang-format for the layout check, GoogleTest, Google Benchmark,
+# build, clang-format for the layout check, shellcheck and pyflakes for the
+# lint checks of the shell and Python scripts, GoogleTest, Google Benchmark,
 # Python for the exact references, locales for the separator tests, an X
 # server and X tools for the end-to-end tests (keyboard layouts and their
 # key maps, xclip as the other program on the clipboard, a window manager
 # and a compositing manager, a message bus with the accessibility bus and
 # its Python bindings for reading the program as a screen reader does, the
 # screen reader Orca with its speech server, Xlib for Python for a program
-# on the display that means the calculator harm), strace to stop the program at a system call,
+# on the display that means the calculator harm and a window manager of
+# the tests' own), strace to stop the program at a system call,
 # the package's dependency finder (with file), Debian's package checker and
 # validators of desktop files, headless Wayland compositors with XWayland
 # (weston; sway, which takes a virtual keyboard, with its screenshot tool
@@ -33,7 +35,7 @@ packages="g++ cmake ninja-build qt6-base-dev libfontconfig-dev libxcb1-dev libxc
 # a desktop; GNU time for the settings-file benchmark's peak memory; perf
 # for the start-up profile (bench/startup-profile), which samples the
 # program's call chains from exec to the first paint.
-test_packages="clang clang-format libclang-rt-dev libgtest-dev libbenchmark-dev python3 locales
+test_packages="clang clang-format shellcheck pyflakes3 libclang-rt-dev libgtest-dev libbenchmark-dev python3 locales
                xvfb xauth xdotool x11-utils x11-xkb-utils x11-xserver-utils xclip openbox xcompmgr strace
                dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher dpkg-dev file lintian desktop-file-utils appstream
                weston sway grim wl-clipboard xwayland imagemagick python3-xlib

@@ -11,7 +11,7 @@ tools/install-deps.sh librsvg2-bin imagemagick
 
 icons=data/icons
 for size in 16 32; do
-    convert "ui/icons/abacus-$size.xpm" -strip "PNG32:$icons/abacus-$size.png"
+    convert "ui/look/icons/abacus-$size.xpm" -strip "PNG32:$icons/abacus-$size.png"
 done
 rsvg-convert -w 48 -h 48 "$icons/abacus-48.svg" -o "$icons/abacus-48.png"
 for size in 64 128 256; do

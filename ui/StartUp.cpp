@@ -3,11 +3,11 @@
 #include <QApplication>
 
 #include "platform/ApplicationTitle.h"
-#include "ui/Accessibility.h"
-#include "ui/ClassicStyle.h"
 #include "ui/FailureReport.h"
-#include "ui/InterfaceFonts.h"
-#include "ui/ProgramIcon.h"
+#include "ui/accessibility/Accessibility.h"
+#include "ui/look/ClassicStyle.h"
+#include "ui/look/InterfaceFonts.h"
+#include "ui/look/ProgramIcon.h"
 
 namespace rechnomat::ui {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/SettingsLocation.h"
+#include "platform/settings/SettingsLocation.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 

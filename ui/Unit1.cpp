@@ -15,22 +15,21 @@
 
 #include "engine/NumberText.h"
 #include "platform/ApplicationTitle.h"
-#include "platform/ClickThrough.h"
-#include "platform/DesktopEntry.h"
-#include "platform/RoundRectRegion.h"
-#include "platform/WindowPosition.h"
-#include "platform/WindowSystem.h"
-#include "ui/CaptionBar.h"
+#include "platform/window/ClickThrough.h"
+#include "platform/window/DesktopEntry.h"
+#include "platform/window/RoundRectRegion.h"
+#include "platform/window/WindowPlace.h"
+#include "platform/window/WindowSystem.h"
 #include "ui/FailureReport.h"
-#include "ui/Label.h"
-#include "ui/MemoryIndicator.h"
-#include "ui/Panel.h"
-#include "ui/PopupMenu.h"
-#include "ui/PushButton.h"
-#include "ui/SpeedButton.h"
-#include "ui/TypedEcho.h"
 #include "ui/Unit2.h"
-#include "ui/WindowPlace.h"
+#include "ui/accessibility/TypedEcho.h"
+#include "ui/controls/CaptionBar.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/MemoryIndicator.h"
+#include "ui/controls/Panel.h"
+#include "ui/controls/PopupMenu.h"
+#include "ui/controls/PushButton.h"
+#include "ui/controls/SpeedButton.h"
 
 namespace rechnomat::ui {
 
@@ -364,15 +363,16 @@ void TForm1::PlaceAsStored(int left, int top, int height)
 
 // A window manager that frames the window can leave the toolkit's record of
 // its place behind (the toolkit asks where it is while the frame is still
-// being set up). Once the window is on the screen its place is taken from
-// the window system, so that moving it and storing its place start from
-// where it really is.
+// being set up). Once the window is on the screen the toolkit takes its
+// place from the window system, so that what is placed from that record
+// (menus, the places a screen reader is told) starts from where the window
+// really is. Only the record changes: a window manager can show the window
+// before it places the frame, and asking to move the window to where it
+// shows for that moment would have it moved there.
 void TForm1::ConfirmPlace()
 {
     placeConfirmed_ = true;
-    const std::optional<QPoint> place = platform::WindowSystemPosition(*windowHandle());
-    if (place && *place != geometry().topLeft())
-        setGeometry(QRect(*place, size()));
+    platform::RefreshToolkitPlace(*windowHandle());
 }
 
 // Stores the calculator's own height and the last place it had on a
@@ -456,7 +456,7 @@ void TForm1::moveEvent(QMoveEvent*)
 // Asked of the window system, as the close stores it.
 void TForm1::RememberPlaceOnScreen()
 {
-    const QPoint place = OuterPlace(*this);
+    const QPoint place = platform::OuterPlace(*this);
     for (const QScreen* screen : QGuiApplication::screens()) {
         if (ShowsOn(*screen, place.x(), place.y(), size())) {
             placeOnScreen_ = place;
@@ -534,8 +534,8 @@ void TForm1::Spoken(const std::function<void()>& input)
         EchoTyped(*this, *typed);
     if (const std::optional<QString> display = SpokenDisplayChange(changes))
         AnnounceState(*this, *display);
-    if (const std::optional<QString> memory = SpokenMemoryChange(changes))
-        Announce(*this, *memory);
+    if (changes.memory)
+        Announce(*this, *changes.memory);
 }
 
 bool TForm1::CanTakeFocus(const QWidget* control) const

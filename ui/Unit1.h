@@ -7,10 +7,10 @@
 #include <optional>
 
 #include "engine/Calculator.h"
-#include "platform/IniFile.h"
-#include "ui/Accessibility.h"
-#include "ui/KeyMap.h"
-#include "ui/SpokenChanges.h"
+#include "platform/settings/IniFile.h"
+#include "ui/accessibility/Accessibility.h"
+#include "ui/accessibility/SpokenChanges.h"
+#include "ui/keys/KeyMap.h"
 
 class QAbstractButton;
 class QAction;
@@ -32,7 +32,7 @@ struct TFontSpec;
 // The main window: a narrow frameless window, always on top, with its own
 // caption bar and frame, the display and the keypad. Its handlers bind the
 // keys to the calculator; the calculator shows its effects through it. Its
-// position and height come from the settings file at start-up and go back
+// place and height come from the settings file at start-up and go back
 // to it at the close. A screen reader hears what each key changed.
 class TForm1 : public QWidget, public TSpokenState, private TCalculatorWindow {
 public:
@@ -102,9 +102,9 @@ public:
     QAction* Wklej1 = nullptr;
 
     // Start-up, while the window is hidden: the calculator, the window's
-    // width and shape, then its stored position and height.
+    // width and shape, then its stored place and height.
     void FormCreate();
-    // The one close path: stores the position and height.
+    // The one close path: stores the place and height.
     void FormClose();
 
     using Handler = void (TForm1::*)(QAbstractButton* Sender);
@@ -196,7 +196,7 @@ private:
     void RememberPlaceOnScreen();
     void ConfirmPlace();
     bool RouteKey(const QKeyEvent& event);
-    // A command of the key table (ui/KeyMap.h): the handler it calls with
+    // A command of the key table (ui/keys/KeyMap.h): the handler it calls with
     // the sender given, or the window's own action.
     void Perform(const TKeyAction& action, QAbstractButton* Sender);
     static Handler HandlerOf(TKeyCommand command);

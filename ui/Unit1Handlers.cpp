@@ -2,17 +2,29 @@
 // calculator, the display's menu its text to and from the clipboard.
 #include <QAbstractButton>
 
+#include <chrono>
+#include <cstddef>
+
 #include "engine/PastedNumber.h"
-#include "platform/StayOnTopPause.h"
-#include "ui/Clipboard.h"
-#include "ui/Panel.h"
-#include "ui/PopupMenu.h"
+#include "platform/window/Clipboard.h"
+#include "platform/window/StayOnTopPause.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/controls/Panel.h"
+#include "ui/controls/PopupMenu.h"
 
 namespace rechnomat::ui {
 
 namespace {
+
+// How long a paste waits for the clipboard's owner: long enough for an
+// owner on a busy desktop, short enough that the calculator does not seem
+// to hang.
+constexpr std::chrono::milliseconds ClipboardAnswerWait{500};
+
+// A paste looks at no more characters than a pasted number can have, of up
+// to 4 bytes each.
+constexpr std::size_t LongestClipboardText = 4 * MaxPastedLength;
 
 char32_t FirstCharacter(const QAbstractButton* Sender)
 {
@@ -98,18 +110,19 @@ void TForm1::SpeedButton17Click(QAbstractButton*)
 
 void TForm1::Kopiuj1Click()
 {
-    PutOnClipboard(QString::fromStdU32String(calculator_.DisplayText()));
+    platform::OfferClipboardText(QString::fromStdU32String(calculator_.DisplayText()));
 }
 
 void TForm1::Wklej1Click()
 {
-    if (!calculator_.Paste(ClipboardText().toStdU32String()))
+    if (!calculator_.Paste(platform::ClipboardText(ClipboardAnswerWait, LongestClipboardText).toStdU32String()))
         Bell();
 }
 
 void TForm1::PanelDisplayContextPopup(const QPoint& position)
 {
-    Wklej1->setEnabled(PastedNumber(ClipboardText().toStdU32String(), calculator_.Registers().DecSep).has_value());
+    const QString offered = platform::ClipboardText(ClipboardAnswerWait, LongestClipboardText);
+    Wklej1->setEnabled(PastedNumber(offered.toStdU32String(), calculator_.Registers().DecSep).has_value());
     PopupMenu1->popup(PanelDisplay->mapToGlobal(position));
 }
 

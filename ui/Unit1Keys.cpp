@@ -1,15 +1,15 @@
 // The main window's keyboard: each key event follows its route through the
-// key table of ui/KeyMap.h to the handlers of the on-screen keys.
+// key table of ui/keys/KeyMap.h to the handlers of the on-screen keys.
 #include <QKeyEvent>
 
 #include <optional>
 #include <utility>
 
-#include "platform/KeyboardLayout.h"
-#include "ui/CaptionBar.h"
-#include "ui/PushButton.h"
-#include "ui/SpeedButton.h"
+#include "platform/window/KeyboardLayout.h"
 #include "ui/Unit1.h"
+#include "ui/controls/CaptionBar.h"
+#include "ui/controls/PushButton.h"
+#include "ui/controls/SpeedButton.h"
 
 namespace rechnomat::ui {
 
@@ -89,8 +89,8 @@ void TForm1::Perform(const TKeyAction& action, QAbstractButton* Sender)
 // types a character, and then to the control with the focus.
 bool TForm1::RouteKey(const QKeyEvent& event)
 {
-    const TKeyRoute route = RouteOf({event.key(), event.modifiers(), platform::TopRowDigit(event.nativeScanCode()),
-                                     event.text().toStdU32String(), calculator_.Registers().DecSep});
+    const TKeyRoute route = RouteOf(
+        {event.key(), event.modifiers(), platform::TopRowDigit(event.nativeScanCode()), event.text().toStdU32String()});
     if (route.pushButton) {
         TButton* button =
             *route.pushButton == TKeyCommand::Off ? (CanTakeFocus(ButtonOff) ? ButtonOff : nullptr) : EnterButton();

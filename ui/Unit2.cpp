@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/FrameMargins.h"
-#include "ui/Label.h"
-#include "ui/PushButton.h"
+#include "platform/window/FrameMargins.h"
 #include "ui/Version.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/PushButton.h"
 
 namespace rechnomat::ui {
 

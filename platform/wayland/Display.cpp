@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-#include "platform/Descriptor.h"
+#include "platform/settings/Descriptor.h"
 
 namespace rechnomat::platform::wayland {
 

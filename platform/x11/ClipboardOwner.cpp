@@ -166,7 +166,7 @@ void TClipboardOwner::Answer(const xcb_selection_request_event_t& request)
     answer.selection = request.selection;
     answer.target = request.target;
     answer.property = converted ? property : xcb_atom_t{XCB_ATOM_NONE};
-    xcb_send_event(connection, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&answer));
+    SendEvent(connection, request.requestor, XCB_EVENT_MASK_NO_EVENT, answer);
 }
 
 bool TClipboardOwner::Convert(xcb_window_t requestor, xcb_atom_t target, xcb_atom_t property)

@@ -111,9 +111,8 @@ void RequestFrameExtents(xcb_connection_t* connection, xcb_window_t window, xcb_
     message.format = 32;
     message.window = window;
     message.type = request;
-    xcb_send_event(connection, 0, RootWindow(connection),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&message));
+    SendEvent(connection, RootWindow(connection),
+              XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT, message);
     xcb_flush(connection);
 }
 

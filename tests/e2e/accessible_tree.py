@@ -1,12 +1,22 @@
 """What the scripts that read the program through the accessibility bus
-share: waiting while the bus's events come in, and walking a tree of
-accessible objects."""
+share: finding the program there, waiting while the bus's events come in,
+and walking a tree of accessible objects."""
 
 import time
 
+import pyatspi
 from gi.repository import GLib
 
 TIMEOUT = 30
+
+
+def application():
+    """The program's application on the accessibility bus; None before it
+    is there."""
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "Rechnomat":
+            return app
+    return None
 
 
 def poll(condition):

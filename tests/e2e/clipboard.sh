@@ -9,6 +9,7 @@
 set -u
 program=$1
 locales=$2
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 owner=
 trap '[ -n "$owner" ] && kill "$owner" && kill -CONT "$owner"; [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$folder"' EXIT
@@ -102,6 +103,4 @@ no_report "pasting 1,5 with a point"
 click_off
 wait_until_ended
 
-[ "$failures" -eq 0 ] && echo "copy and paste work with another program"
-# Any failure fails: an exit status holds a count only up to 255.
-[ "$failures" -eq 0 ] || exit 1
+finish "copy and paste work with another program"

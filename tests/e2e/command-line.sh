@@ -9,6 +9,7 @@
 set -u
 program=$1
 version=$2
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
 printf 'Rechnomat %s\n' "$version" >"$folder/version"
@@ -66,6 +67,4 @@ for option in --help --version; do
         fail "$option to a full device: on standard error '$(cat "$folder/errors")'"
 done
 
-[ "$failures" -eq 0 ] && echo "--help and --version answer without a window, and nothing else is read"
-# Any failure fails: an exit status holds a count only up to 255.
-[ "$failures" -eq 0 ] || exit 1
+finish "--help and --version answer without a window, and nothing else is read"

@@ -1,3 +1,4 @@
+# shellcheck shell=sh disable=SC2154 # $folder and $ini come from lib.sh, sourced before this
 # Shared by the scripts that run the program under a Wayland compositor of
 # their own, after lib.sh: weston or sway started headless. Pictures of the
 # screen come from the script's take_picture, which writes the whole screen
@@ -54,6 +55,7 @@ start_sway() { # configuration
     fi
     $as_compositor mkdir -m 700 "$compositor_folder/runtime"
     printf '%s\nxwayland enable\nexec env >%s/environment\n' "$1" "$compositor_folder" >"$compositor_folder/config"
+    # shellcheck disable=SC2086 # a command that runs sway as another user, or none
     env -i PATH="$PATH" HOME="$compositor_folder" XDG_RUNTIME_DIR="$compositor_folder/runtime" \
         WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
         $as_compositor sway -c "$compositor_folder/config" >"$folder/sway.log" 2>&1 &
@@ -143,7 +145,8 @@ magenta() { # x y
 # show the background, and its top edge is drawn.
 check_corners() { # what, the window's x y
     for corner in "$2 $3" "$(($2 + 125)) $3" "$2 $(($3 + 116))" "$(($2 + 125)) $(($3 + 116))"; do
-        magenta $corner || fail "$1: the corner at $corner is $(pixel $corner)"
+        x=${corner% *} y=${corner#* }
+        magenta "$x" "$y" || fail "$1: the corner at $corner is $(pixel "$x" "$y")"
     done
     magenta $(($2 + 5)) "$3" && fail "$1: the window is missing at the top edge"
 }
@@ -159,6 +162,7 @@ start_natively() {
         fail "Wayland: no picture with the window"
         return
     fi
+    # shellcheck disable=SC2086 # the box's numbers, one word each
     set -- $box
     [ "$1 $2" = "126 117" ] || fail "Wayland: the window shows as $box"
     check_corners "Wayland" "$3" "$4"

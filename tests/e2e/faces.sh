@@ -69,6 +69,4 @@ for scale in 1 1.5 2; do
     done
 done
 
-[ "$failures" -eq 0 ] && echo "a program copied alone draws with the installed program's faces at 100, 150 and 200 %"
-# Any failure fails: an exit status holds a count only up to 255.
-[ "$failures" -eq 0 ] || exit 1
+finish "a program copied alone draws with the installed program's faces at 100, 150 and 200 %"

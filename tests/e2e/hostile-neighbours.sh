@@ -12,6 +12,7 @@
 set -u
 program=$1
 python=$2
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 client() { timeout 60 "$python" "$(dirname "$0")/hostile-client.py" "$@"; }
 
@@ -74,7 +75,7 @@ done
 # Made-up sizes and places are not taken on, nor stored.
 window=$(main_window)
 for size in "32767 32767" "1 1" "127 30000" "127 118 30000 -30000"; do
-    # shellcheck disable=SC2086
+    # shellcheck disable=SC2086 # one word a number
     client configure "$window" $size
     answers "after a made-up size of $size"
 done
@@ -108,12 +109,13 @@ close_and_expect '[Window]\r\nLeft=100\r\nTop=0\r\nHeight=118\r\n'
 # between the caption bar's and the screen's.
 for place in "2147483534 2147483542 118" "-2147483648 -2147483648 118" "2147483647 0 2147483647" \
     "0 -2147483600 30000" "900 700 1" "-100 -50 -5"; do
+    # shellcheck disable=SC2086 # left, top and height, one word each
     set -- $place
     printf '[Window]\r\nLeft=%s\r\nTop=%s\r\nHeight=%s\r\n' "$1" "$2" "$3" >"$ini"
     start
     set -- $(geometry)
     { [ "$4" -ge 22 ] && [ "$4" -le 768 ]; } || fail "stored $place: a window $4 high"
-    [ "$1" -lt 1024 ] && [ "$2" -lt 768 ] && [ $(($1 + 127)) -gt 0 ] && [ $(($2 + $4)) -gt 0 ] ||
+    { [ "$1" -lt 1024 ] && [ "$2" -lt 768 ] && [ $(($1 + 127)) -gt 0 ] && [ $(($2 + $4)) -gt 0 ]; } ||
         fail "stored $place: the window at $1,$2 is on no screen"
     xdotool windowfocus "$(main_window)" key Escape
     wait_until_ended
@@ -127,7 +129,7 @@ for dpi in 9600 24000 1e9; do
     printf '[Window]\r\nLeft=100\r\nTop=0\r\nHeight=118\r\n' >"$ini"
     start
     set -- $(geometry)
-    on_screen "$@" && [ "$3" = 127 ] || fail "Xft.dpi $dpi: the window is at $*"
+    { on_screen "$@" && [ "$3" = 127 ]; } || fail "Xft.dpi $dpi: the window is at $*"
     click_off
     wait_until_ended
 done
@@ -146,6 +148,7 @@ settings_manager() { # Xft/DPI
 }
 is_at() { [ "$(geometry)" = "$*" ]; }
 for case in "9830400 at-start" "196608 at-start" "98304 9830400" "98304 196608"; do
+    # shellcheck disable=SC2086 # the two settings, one word each
     set -- $case
     printf '[Window]\r\nLeft=300\r\nTop=200\r\nHeight=138\r\n' >"$ini"
     settings_manager "$1"
@@ -190,18 +193,12 @@ openbox --sm-disable >/dev/null 2>&1 &
 helpers=$!
 managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 wait_for managed || fail "openbox did not start"
-menu() {
-    for id in $(xdotool search --onlyvisible --classname '^rechnomat$' 2>/dev/null); do
-        xwininfo -id "$id" | grep -q "Override Redirect State: yes" && echo "$id" && return 0
-    done
-    return 1
-}
 for extents in 0x7FFFFFFF 0x80000000 0xFFFFFFFF 100000; do
     printf '[Window]\r\nLeft=150\r\nTop=80\r\nHeight=118\r\n' >"$ini"
     start
     client frame-extents "$(main_window)" "$extents"
     xdotool key alt+3 alt+2  # the toolkit reads the extents again after a change of size
-    xdotool mousemove 186 125 click 1  # o...
+    xdotool mousemove $(about_key) click 1
     if wait_for window_of "O Autorach" 218 >/dev/null; then
         set -- $(xwininfo -id "$(window_of "O Autorach" 218)" |
             awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
@@ -219,5 +216,4 @@ for extents in 0x7FFFFFFF 0x80000000 0xFFFFFFFF 100000; do
     close_and_expect '[Window]\r\nLeft=166\r\nTop=88\r\nHeight=118\r\n'
 done
 
-[ "$failures" -eq 0 ] && echo "the program holds against hostile neighbours"
-exit "$failures"
+finish "the program holds against hostile neighbours"

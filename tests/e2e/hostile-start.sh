@@ -7,11 +7,13 @@
 set -u
 program=$1
 locales=$2
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
 # Starts, checks the window's place, closes with "off"; answers the error
 # report when the file cannot be written.
 start_and_close() { # what, expected place, report (or nothing)
+    # shellcheck disable=SC2086 # a command and its arguments, or none
     start ${prefix:-}
     [ "$(geometry)" = "$2 127 118" ] || fail "$1: the window is at $(geometry)"
     click_off
@@ -38,7 +40,7 @@ printf '[Window]\r\nLeft=60\r\nTop=8\r\n' >"$folder/elsewhere.ini"
 rm -f "$ini"
 ln -s "$folder/elsewhere.ini" "$ini"
 start_and_close "a link" "60 8"
-[ -L "$ini" ] && grep -q "Height=118" "$folder/elsewhere.ini" || fail "a link: the file it leads to was not written"
+{ [ -L "$ini" ] && grep -q "Height=118" "$folder/elsewhere.ini"; } || fail "a link: the file it leads to was not written"
 rm -f "$ini"
 ln -s /dev/zero "$ini"
 start_and_close "a link to /dev/zero" "100 0" report
@@ -90,6 +92,4 @@ for display in "" ":4242"; do
         fail "DISPLAY=\"$display\": not the one message: $(cat "$folder/errors")"
 done
 
-[ "$failures" -eq 0 ] && echo "the program starts and closes whatever it finds"
-# Any failure fails: an exit status holds a count only up to 255.
-[ "$failures" -eq 0 ] || exit 1
+finish "the program starts and closes whatever it finds"

@@ -6,6 +6,7 @@
 # digits selects none.
 set -u
 program=$1
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
 height_is() { [ "$(geometry | cut -d' ' -f4)" = "$1" ]; }
@@ -38,6 +39,4 @@ height_is 200 || fail "Alt with the keypad's 1 changed the height: $(geometry)"
 
 click_off
 wait_until_ended
-[ "$failures" -eq 0 ] && echo "the height keys work on every layout"
-# Any failure fails: an exit status holds a count only up to 255.
-[ "$failures" -eq 0 ] || exit 1
+finish "the height keys work on every layout"

@@ -1,3 +1,4 @@
+# shellcheck shell=sh
 # Shared by the end-to-end scripts, which run the real program under a real
 # X server (through xvfb-run). Source it with the program's path in
 # $program: it copies the program into a fresh folder, where its settings
@@ -7,6 +8,7 @@ folder=$(mktemp -d)
 pid=
 helpers=
 trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; [ -n "$helpers" ] && kill $helpers 2>/dev/null; rm -rf "$folder"' EXIT
+# shellcheck disable=SC2154 # the script that sources this sets $program
 cp "$program" "$folder/rechnomat"
 ini=$folder/Rechnomat.ini
 failures=0
@@ -15,6 +17,14 @@ unset QT_QPA_PLATFORM
 fail() {
     echo "FAIL: $*"
     failures=$((failures + 1))
+}
+
+# Ends the script: exit status 1 after any failure (an exit status holds a
+# count only up to 255), else 0 and a line saying what held.
+finish() { # what held
+    [ "$failures" -eq 0 ] || exit 1
+    echo "$1"
+    exit 0
 }
 
 # The id of the program's visible window with this title and width.
@@ -72,11 +82,29 @@ geometry() { # x y width height of the main window
     xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
 }
 
-# The screen place of the middle of "off": 15, 45 from the window's corner.
-off_key() {
-    set -- $(geometry)
-    [ "$1" = no ] || echo $(($1 + 15)) $(($2 + 45))
+# The screen place of a point of the main window; nothing without one.
+window_point() { # x y from the window's corner
+    set -- $(geometry) "$1" "$2"
+    [ "$1" = no ] || echo $(($1 + $5)) $(($2 + $6))
 }
+
+# The window a popup menu of the program shows in (the window manager does
+# not frame it), and its top-left corner.
+menu() {
+    for id in $(xdotool search --onlyvisible --classname '^rechnomat$' 2>/dev/null); do
+        xwininfo -id "$id" | grep -q "Override Redirect State: yes" && echo "$id" && return 0
+    done
+    return 1
+}
+menu_place() { xdotool getwindowgeometry --shell "$(menu)" | awk -F= '/^[XY]=/ { printf "%s ", $2 }'; }
+
+# The screen place of the middle of "off": 15, 45 from the window's corner.
+off_key() { window_point 15 45; }
+
+# The screen place of the middle of "o...": 36, 45 from the window's corner
+# (23, 3 on the keypad, which is 0, 15 on the client area, which is 3, 19
+# from the corner; the key is 21 x 16).
+about_key() { window_point 36 45; }
 
 click_off() {
     set -- $(off_key)
@@ -92,6 +120,7 @@ wait_until_ended() {
 }
 
 expect_file() { # printf format of the expected bytes
+    # shellcheck disable=SC2059 # the format is the expected bytes
     printf "$1" | cmp -s - "$ini" || fail "settings file: $(od -c "$ini" | head -5)"
 }
 
@@ -130,6 +159,6 @@ changed() { ! offered; }
 
 expect_display() { # expected bytes (a printf format), what was done
     copy_display >"$folder/shown"
-    # shellcheck disable=SC2059
+    # shellcheck disable=SC2059 # the format is the expected bytes
     printf "$1" | cmp -s - "$folder/shown" || fail "$2: the display shows '$(cat "$folder/shown")'"
 }

@@ -14,15 +14,14 @@ import sys
 
 import pyatspi
 
-from accessible_tree import descendants, poll
+from accessible_tree import application, descendants, poll
 
 
 def main_window():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "Rechnomat":
-            for window in app:
-                if window is not None and window.name == "Rechnomat, Amperix":
-                    return window
+    app = application()
+    for window in app if app is not None else []:
+        if window is not None and window.name == "Rechnomat, Amperix":
+            return window
     return None
 
 

@@ -17,7 +17,7 @@ import sys
 import pyatspi
 from gi.repository import GLib
 
-from accessible_tree import descendants, poll
+from accessible_tree import application, descendants, poll
 ROW_CAPTIONS = ["Memo:", "PrevVal:", "LastVal:", "LAction:", "LButton:"]
 ABOUT_TEXTS = [
     "Obliczak", re.compile(r"v\.\d+\.\d+ build \d+"), "Politechnika Borowiecka",
@@ -51,13 +51,6 @@ def wait_for(condition, what):
 
 def showing(accessible):
     return accessible.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "Rechnomat":
-            return app
-    return None
 
 
 def window(name, role=None):
@@ -220,7 +213,8 @@ def main():
         print("The program as the accessibility bus shows it:")
         dump(application())
     pyatspi.Registry.deregisterEventListener(on_name_change, "object:property-change:accessible-name")
-    return failures
+    # Any failure fails: an exit status holds a count only up to 255.
+    return 1 if failures else 0
 
 
 sys.exit(main())

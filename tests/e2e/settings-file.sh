@@ -6,6 +6,7 @@
 # written.
 set -u
 program=$1
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
 # First start: no file, the default place; "off" writes the file.
@@ -17,6 +18,7 @@ wait_until_ended
 expect_file '[Window]\r\nLeft=100\r\nTop=0\r\nHeight=118\r\n'
 
 # A hand-edited file: its place is used and its other lines survive.
+# shellcheck disable=SC2016 # $10 is the file's text
 printf '; my settings\r\n[Other]\r\nName = x\r\n\r\n  [ WINDOW ]\r\nleft = 0x20 \r\nTop=$10\r\n; height:\r\nHeight = 138\r\n' >"$ini"
 start
 [ "$(geometry)" = "32 16 127 138" ] || fail "restored at $(geometry)"
@@ -67,6 +69,4 @@ click_off
 answer_error_report
 wait_until_ended
 
-[ "$failures" -eq 0 ] && echo "the program keeps its settings file"
-# Any failure fails: an exit status holds a count only up to 255.
-[ "$failures" -eq 0 ] || exit 1
+finish "the program keeps its settings file"

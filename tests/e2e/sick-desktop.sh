@@ -7,8 +7,9 @@
 # height.
 set -u
 program=$1
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
-sick="/usr/bin/python3 $(dirname "$0")/sick-desktop.py"
+sick=$(dirname "$0")/sick-desktop.py
 services=
 # The window and the keys get 10 seconds, many times what they need: the
 # toolkit, left to itself, waits 25 seconds for a service.
@@ -16,12 +17,13 @@ patience=10
 
 # Runs a service of sick-desktop.py until end_services.
 serve() { # service, arguments...
-    $sick "$@" >"$folder/service" 2>&1 &
+    /usr/bin/python3 "$sick" "$@" >"$folder/service" 2>&1 &
     services="$services $!"
     helpers="$helpers $!"
     wait_for grep -q ready "$folder/service" || fail "$1: $(cat "$folder/service")"
 }
 end_services() {
+    # shellcheck disable=SC2086 # one word a process
     kill $services
     services=
 }
@@ -67,8 +69,8 @@ works() { # what, command...
 # there. No session bus: its library would keep the program alive by
 # chance, ignoring SIGPIPE once it connects.
 mkdir -m 700 "$folder/no-bus"
-if started env -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$folder/no-bus" $sick closed-stderr; then
-    $sick drag "$(window_of "Rechnomat - Amperix" 127)" >/dev/null
+if started env -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$folder/no-bus" /usr/bin/python3 "$sick" closed-stderr; then
+    /usr/bin/python3 "$sick" drag "$(window_of "Rechnomat - Amperix" 127)" >/dev/null
     use_and_close "standard error closed, after a drop"
 fi
 
@@ -102,6 +104,4 @@ serve silent-owner "$accessibility_bus" org.a11y.atspi.Registry
 works "a silent registry"
 end_services
 
-[ "$failures" -eq 0 ] && echo "a sick desktop holds back neither the start nor the keys, nor spoils the close"
-# Any failure fails: an exit status holds a count only up to 255.
-[ "$failures" -eq 0 ] || exit 1
+finish "a sick desktop holds back neither the start nor the keys, nor spoils the close"

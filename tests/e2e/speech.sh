@@ -13,13 +13,14 @@
 set -u
 program=$1
 locales=$2
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
 # Orca's and the speech server's settings are the test's own.
 export HOME="$folder/home" XDG_CONFIG_HOME="$folder/home/config" XDG_DATA_HOME="$folder/home/data"
 export XDG_CACHE_HOME="$folder/home/cache"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME/orca"
-export LOCPATH=$locales LANG=pl_PL.UTF-8
+export LOCPATH="$locales" LANG=pl_PL.UTF-8
 start_accessibility_buses || { fail "no session bus"; exit 1; }
 openbox --sm-disable >/dev/null 2>&1 &
 helpers="$helpers $!"
@@ -137,9 +138,7 @@ press "OVERFLOW5" type 5
 [ "$(echo "$after" | grep -c 'OVERFLOW5')" -eq 1 ] ||
     fail "the error text typed onto not heard once: $(echo "$after" | tr '\n' '|')"
 press "Oblicz, klawisz Enter" key Delete
-about_key=$(geometry | awk '{ print $1 + 36, $2 + 45 }')
-# shellcheck disable=SC2086 # the key's two coordinates
-press "Obliczak. v.1.0 build" mousemove $about_key click 1
+press "Obliczak. v.1.0 build" mousemove $(about_key) click 1
 echo "$after" | tr -d '\n' | grep -q "Prowadzący: dr inż. Jan Kowalski. Autorzy: Anna Nowak" ||
     fail "the About dialog not read with its fields: $(echo "$after" | tr '\n' '|')"
 press "Oblicz, klawisz Enter" key Return
@@ -173,5 +172,4 @@ click_off
 wait_until_ended
 stop_speech
 
-[ "$failures" -eq 0 ] && echo "a screen reader speaks each result, memory change and error once, each typed digit once"
-exit "$failures"
+finish "a screen reader speaks each result, memory change and error once, each typed digit once"

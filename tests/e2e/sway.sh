@@ -15,11 +15,13 @@
 set -u
 program=$1
 entry=$2
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
+# shellcheck source=compositor-lib.sh
 . "$(dirname "$0")/compositor-lib.sh"
 
 start_accessibility_buses || { fail "no session bus"; exit 1; }
-setxkbmap fr && xkbcomp -xkb "$DISPLAY" "$folder/keymap.xkb" 2>/dev/null || { fail "no French keymap"; exit 1; }
+{ setxkbmap fr && xkbcomp -xkb "$DISPLAY" "$folder/keymap.xkb" 2>/dev/null; } || { fail "no French keymap"; exit 1; }
 unset DISPLAY
 
 start_sway 'output HEADLESS-1 mode 400x300 position 0 0 bg #ff00ff solid_color
@@ -40,14 +42,14 @@ clipboard_holds() { [ "$(timeout 5 wl-paste --no-newline 2>/dev/null)" = "$1" ];
 start_natively
 sway_app_ids | grep -qx "$(basename "$entry" .desktop)" || fail "Wayland: app ids $(sway_app_ids | tr '\n' ' ')"
 type_keys shift+7 shift+equal shift+8 enter
-press_keys =15 || fail "Wayland: typed 7 + 8 Enter"
+press_keys "=15" || fail "Wayland: typed 7 + 8 Enter"
 type_keys ctrl+c
 wait_for clipboard_holds 15 || fail "Wayland: Ctrl+C did not copy 15"
 wl-copy --foreground 42 &
 helpers="$helpers $!"
 wait_for clipboard_holds 42 || fail "Wayland: wl-copy did not copy 42"
 type_keys ctrl+v
-press_keys =42 || fail "Wayland: Ctrl+V did not paste 42"
+press_keys "=42" || fail "Wayland: Ctrl+V did not paste 42"
 for key in 1:39 4:200 3:138 2:118; do
     type_keys "alt+${key%:*}"
     wait_for shown_height_is "${key#*:}" || fail "Wayland: Alt+${key%:*} by place: the window shows as $box"
@@ -63,13 +65,11 @@ export DISPLAY
 let_root_reach_sway_x_display
 start env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 wait_for settled || fail "XWayland: the window does not settle"
-check_corners "XWayland" $shown
+check_corners "XWayland" "${shown% *}" "${shown#* }"
 type_keys shift+7 shift+equal shift+8 enter
-press_keys =15 || fail "XWayland: typed 7 + 8 Enter"
+press_keys "=15" || fail "XWayland: typed 7 + 8 Enter"
 type_keys esc
 expect_clean_end "XWayland"
 expect_file "[Window]\r\nLeft=${shown% *}\r\nTop=${shown#* }\r\nHeight=118\r\n"
 
-[ "$failures" -eq 0 ] && echo "the program takes typed keys natively on Wayland and through XWayland under sway, rounded, and keeps its place"
-# Any failure fails: an exit status holds a count only up to 255.
-[ "$failures" -eq 0 ] || exit 1
+finish "the program takes typed keys natively on Wayland and through XWayland under sway, rounded, and keeps its place"

@@ -7,11 +7,16 @@
 # file behind.
 set -u
 program=$1
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
+# shellcheck disable=SC2016 # $10 is the file's text
 printf '; kept\r\n[Window]\r\nLeft = 0x20\r\nTop=$10\r\nHeight = 138\r\n' >"$folder/old"
 restore_old() { cp "$folder/old" "$ini"; }
-temporaries() { ls -A "$folder" | grep -c '^\.Rechnomat\.ini\.'; }
+temporaries() { # how many temporary files a write left
+    set -- "$folder"/.Rechnomat.ini.*
+    [ -e "$1" ] && echo $# || echo 0
+}
 is_file() { cmp -s "$ini" "$folder/$1"; }
 
 check_file() { # what happened
@@ -79,6 +84,4 @@ wait_until_ended
 is_file new || fail "the next close did not write the new file"
 [ "$(temporaries)" -eq 0 ] || fail "temporary files are left: $(ls -A "$folder")"
 
-[ "$failures" -eq 0 ] && echo "a killed write leaves the old or the new settings file"
-# Any failure fails: an exit status holds a count only up to 255.
-[ "$failures" -eq 0 ] || exit 1
+finish "a killed write leaves the old or the new settings file"

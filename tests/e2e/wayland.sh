@@ -12,7 +12,9 @@
 #   wayland.sh PROGRAM
 set -u
 program=$1
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
+# shellcheck source=compositor-lib.sh
 . "$(dirname "$0")/compositor-lib.sh"
 
 start_accessibility_buses || { fail "no session bus"; exit 1; }
@@ -47,6 +49,4 @@ expect_clean_end "XWayland"
 expect_file "[Window]\r\nLeft=${shown% *}\r\nTop=${shown#* }\r\nHeight=118\r\n"
 stop_weston
 
-[ "$failures" -eq 0 ] && echo "the program runs natively on Wayland and through XWayland, rounded, and keeps its place"
-# Any failure fails: an exit status holds a count only up to 255.
-[ "$failures" -eq 0 ] || exit 1
+finish "the program runs natively on Wayland and through XWayland, rounded, and keeps its place"

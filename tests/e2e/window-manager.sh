@@ -11,6 +11,7 @@
 set -u
 program=$1
 entry=$2
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
 openbox --sm-disable >/dev/null 2>&1 &
@@ -30,15 +31,6 @@ property_is() { # property, value
 above() { xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
 not_above() { ! above; }
 at() { [ "$(geometry)" = "$1 $2 127 118" ]; }
-# The window a popup menu of the program shows in (the window manager does
-# not frame it), and its top-left corner.
-menu() {
-    for id in $(xdotool search --onlyvisible --classname '^rechnomat$' 2>/dev/null); do
-        xwininfo -id "$id" | grep -q "Override Redirect State: yes" && echo "$id" && return 0
-    done
-    return 1
-}
-menu_place() { xdotool getwindowgeometry --shell "$(menu)" | awk -F= '/^[XY]=/ { printf "%s ", $2 }'; }
 choose() { # the item's middle from the menu's corner
     set -- $(menu_place) "$1" "$2"
     xdotool mousemove $(($1 + $3)) $(($2 + $4)) click 1
@@ -70,7 +62,7 @@ done
 # Dragged by the caption bar.
 xdotool mousemove 180 90 mousedown 1
 sleep 0.3
-for step in 1 2 3 4 5 6; do
+for _ in 1 2 3 4 5 6; do
     xdotool mousemove_relative 10 5
     sleep 0.05
 done
@@ -78,13 +70,13 @@ xdotool mouseup 1
 wait_for at 210 110 || fail "the drag left it at $(geometry)"
 
 # The About dialog lies above it, centred on the screen by its outer size.
-xdotool mousemove 246 155 click 1
+xdotool mousemove $(about_key) click 1
 wait_for window_of "O Autorach" 218 >/dev/null || fail "no About dialog"
 about=$(window_of "O Autorach" 218)
 title_is "$about" "O Autorach"
 frame=$(xwininfo -id "$about" -children | awk '/Parent window id/ { print $4 }')
 set -- $(xwininfo -id "$frame" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
-[ $(((1024 - $3) / 2 - $1)) -eq 0 ] && [ $(((768 - $4) / 2 - $2)) -eq 0 ] ||
+{ [ $(((1024 - $3) / 2 - $1)) -eq 0 ] && [ $(((768 - $4) / 2 - $2)) -eq 0 ]; } ||
     fail "the About dialog's frame at $1,$2, $3 x $4, is not centred"
 not_above || fail "still kept above while the About dialog is open"
 xdotool key Escape
@@ -125,6 +117,4 @@ choose 20 37  # Zamknij
 wait_until_ended
 expect_file '[Window]\r\nLeft=226\r\nTop=118\r\nHeight=138\r\n'
 
-[ "$failures" -eq 0 ] && echo "the program lives well under a window manager"
-# Any failure fails: an exit status holds a count only up to 255.
-[ "$failures" -eq 0 ] || exit 1
+finish "the program lives well under a window manager"

@@ -6,6 +6,7 @@
 # column and the last row), the pointer is over the screen behind it.
 set -u
 program=$1
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
 height_is() { [ "$(geometry | cut -d' ' -f4)" = "$1" ]; }
@@ -20,11 +21,11 @@ over_window() { # x y, from the window's corner
 check_shape() { # height
     h=$1
     for inside in "5 0" "120 0" "0 5" "125 5" "0 $((h - 7))" "2 $((h - 4))" "5 $((h - 2))" "120 $((h - 2))"; do
-        over_window $inside || fail "height $h: the window is missing at $inside"
+        over_window "${inside% *}" "${inside#* }" || fail "height $h: the window is missing at $inside"
     done
     for outside in "0 0" "4 0" "121 0" "126 0" "0 4" "1 $((h - 4))" "4 $((h - 2))" "121 $((h - 2))" \
         "126 5" "126 $((h / 2))" "60 $((h - 1))"; do
-        over_window $outside && fail "height $h: the window covers $outside"
+        over_window "${outside% *}" "${outside#* }" && fail "height $h: the window covers $outside"
     done
 }
 
@@ -68,12 +69,11 @@ behind=$(screen_pixel 10 10)
 shows_behind() { [ "$(screen_pixel "$1" "$2")" = "$behind" ]; }
 wait_for shows_behind 50 30
 for corner in "50 30" "176 30" "50 147" "176 147" "110 147"; do
-    shows_behind $corner || fail "composited: $corner is $(screen_pixel $corner), not $behind"
+    x=${corner% *} y=${corner#* }
+    shows_behind "$x" "$y" || fail "composited: $corner is $(screen_pixel "$x" "$y"), not $behind"
 done
 shows_behind 55 30 && fail "composited: the window's top edge is not drawn"
 click_off
 wait_until_ended
 
-[ "$failures" -eq 0 ] && echo "the window has its rounded shape at every height, and composited"
-# Any failure fails: an exit status holds a count only up to 255.
-[ "$failures" -eq 0 ] || exit 1
+finish "the window has its rounded shape at every height, and composited"

@@ -11,8 +11,8 @@
 #include <string>
 #include <thread>
 
-#include "platform/Descriptor.h"
 #include "platform/SessionManager.h"
+#include "platform/settings/Descriptor.h"
 #include "tests/support/TempFolder.h"
 
 namespace rechnomat::platform {

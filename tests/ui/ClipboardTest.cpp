@@ -4,11 +4,11 @@
 
 #include "tests/ui/FormFixture.h"
 #include "tests/ui/ReportRecorder.h"
-#include "ui/Label.h"
-#include "ui/MemoryIndicator.h"
-#include "ui/Panel.h"
-#include "ui/PopupMenu.h"
-#include "ui/PushButton.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/MemoryIndicator.h"
+#include "ui/controls/Panel.h"
+#include "ui/controls/PopupMenu.h"
+#include "ui/controls/PushButton.h"
 
 namespace rechnomat::test {
 

@@ -4,11 +4,11 @@
 #include <QtTest>
 
 #include "tests/ui/FormFixture.h"
-#include "ui/Label.h"
-#include "ui/MemoryIndicator.h"
-#include "ui/Panel.h"
-#include "ui/PushButton.h"
-#include "ui/SpeedButton.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/MemoryIndicator.h"
+#include "ui/controls/Panel.h"
+#include "ui/controls/PushButton.h"
+#include "ui/controls/SpeedButton.h"
 
 namespace rechnomat::test {
 

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "tests/ui/FormFixture.h"
-#include "ui/Label.h"
-#include "ui/PushButton.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/PushButton.h"
 
 namespace rechnomat::test {
 

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "tests/support/TempFolder.h"
-#include "ui/SpeedButton.h"
 #include "ui/StartUp.h"
+#include "ui/controls/SpeedButton.h"
 
 namespace rechnomat::test {
 

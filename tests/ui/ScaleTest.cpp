@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "tests/ui/FormFixture.h"
-#include "ui/Label.h"
+#include "ui/controls/Label.h"
 
 namespace rechnomat::test {
 

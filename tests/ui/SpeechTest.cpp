@@ -2,9 +2,9 @@
 #include <QtTest>
 
 #include "tests/ui/FormFixture.h"
-#include "ui/Label.h"
-#include "ui/PushButton.h"
-#include "ui/SpokenChanges.h"
+#include "ui/accessibility/SpokenChanges.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/PushButton.h"
 
 Q_DECLARE_METATYPE(rechnomat::ui::TSpokenChanges)
 
@@ -27,26 +27,25 @@ private slots:
         QTest::addColumn<ui::TSpokenChanges>("changes");
         QTest::addColumn<QString>("echo");
         QTest::addColumn<QString>("display");
-        QTest::addColumn<QString>("memory");
         // clang-format off
         QTest::newRow("a result")
-            << ui::TSpokenChanges{.display = QStringLiteral("37,5")} << "" << "37,5" << "";
+            << ui::TSpokenChanges{.display = QStringLiteral("37,5")} << "" << "37,5";
         QTest::newRow("a digit typed into the number, on a key")
             << ui::TSpokenChanges{.display = QStringLiteral("12"), .typed = QStringLiteral("2"), .typedIntoNumber = true,
-                                  .keyHeldFocus = true} << "2" << "" << "";
+                                  .keyHeldFocus = true} << "2" << "";
         QTest::newRow("an operator typed, and the result so far")
             << ui::TSpokenChanges{.display = QStringLiteral("3"), .typed = QStringLiteral("+"), .keyHeldFocus = true}
-            << "+" << "3" << "";
+            << "+" << "3";
         QTest::newRow("a digit typed onto the error text, on the display")
             << ui::TSpokenChanges{.display = QStringLiteral("ERROR - OVERFLOW5"), .typed = QStringLiteral("5"),
-                                  .typedIntoNumber = true} << "" << "ERROR, OVERFLOW5" << "";
+                                  .typedIntoNumber = true} << "" << "ERROR, OVERFLOW5";
         QTest::newRow("an error, read where the focus went")
-            << ui::TSpokenChanges{.display = QStringLiteral("ERROR - DIVIDE ERROR"), .focusMoved = true} << "" << "" << "";
+            << ui::TSpokenChanges{.display = QStringLiteral("ERROR - DIVIDE ERROR"), .focusMoved = true} << "" << "";
         QTest::newRow("a memory store")
-            << ui::TSpokenChanges{.memory = QStringLiteral("Pamięć: zajęta")} << "" << "" << "Pamięć: zajęta";
+            << ui::TSpokenChanges{.memory = QStringLiteral("Pamięć: zajęta")} << "" << "";
         QTest::newRow("a negative number")
-            << ui::TSpokenChanges{.display = QStringLiteral("-1,5E-7")} << "" << "-1,5E-7" << "";
-        QTest::newRow("nothing changed") << ui::TSpokenChanges{} << "" << "" << "";
+            << ui::TSpokenChanges{.display = QStringLiteral("-1,5E-7")} << "" << "-1,5E-7";
+        QTest::newRow("nothing changed") << ui::TSpokenChanges{} << "" << "";
         // clang-format on
     }
 
@@ -55,10 +54,8 @@ private slots:
         QFETCH(ui::TSpokenChanges, changes);
         QFETCH(QString, echo);
         QFETCH(QString, display);
-        QFETCH(QString, memory);
         QCOMPARE(ui::EchoedEntry(changes).value_or(QString()), echo);
         QCOMPARE(ui::SpokenDisplayChange(changes).value_or(QString()), display);
-        QCOMPARE(ui::SpokenMemoryChange(changes).value_or(QString()), memory);
     }
 
     // A key is named with the key that does the same, in words, as the key

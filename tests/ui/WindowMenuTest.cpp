@@ -1,9 +1,9 @@
 #include <QtTest>
 
 #include "tests/ui/FormFixture.h"
-#include "ui/CaptionBar.h"
-#include "ui/PopupMenu.h"
-#include "ui/PushButton.h"
+#include "ui/controls/CaptionBar.h"
+#include "ui/controls/PopupMenu.h"
+#include "ui/controls/PushButton.h"
 
 namespace rechnomat::test {
 

@@ -1,0 +1,189 @@
+#include "ui/look/ClassicLook.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <iterator>
+
+namespace rechnomat::ui {
+
+namespace {
+
+// The bitmap face's strikes, by the character height they draw: the
+// strike's size, its cell, and the size at which the outline stand-in
+// (Liberation Sans Narrow) has the same digit height and widths.
+struct TBitmapStrike {
+    int characterHeight;
+    int pixelSize;
+    int ascent;
+    int cellHeight;
+    int outlinePixelSize;
+};
+
+constexpr TBitmapStrike BitmapStrikes[] = {
+    {11, 13, 11, 13, 13},  // 8 points
+    {13, 16, 13, 16, 14},  // 10 points
+};
+
+const TBitmapStrike& StrikeFor(int characterHeight)
+{
+    for (const TBitmapStrike& strike : BitmapStrikes) {
+        if (strike.characterHeight >= characterHeight)
+            return strike;
+    }
+    return BitmapStrikes[std::size(BitmapStrikes) - 1];
+}
+
+int Overstrike(const TFontSpec& font, qreal devicePixelRatio, bool narrowed)
+{
+    return font.bold && font.IsBitmap(devicePixelRatio, narrowed) ? 1 : 0;
+}
+
+int NaturalWidth(const QString& text, const TFontSpec& font, qreal devicePixelRatio, bool narrowed)
+{
+    return QFontMetrics(font.Font(devicePixelRatio, narrowed)).horizontalAdvance(text) +
+           Overstrike(font, devicePixelRatio, narrowed);
+}
+
+}  // namespace
+
+bool TFontSpec::IsBitmap(qreal devicePixelRatio, bool narrowed) const
+{
+    return face == SansSerif && devicePixelRatio == 1 && !narrowed;
+}
+
+QFont TFontSpec::Font(qreal devicePixelRatio, bool narrowed) const
+{
+    QFont font;
+    if (face == Arial) {
+        font.setFamily(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(pixelHeight);
+    } else if (IsBitmap(devicePixelRatio, narrowed)) {
+        font.setFamily(QStringLiteral("MS Sans Serif"));
+        font.setPixelSize(StrikeFor(pixelHeight).pixelSize);
+    } else {
+        font.setFamily(QStringLiteral("Liberation Sans Narrow"));
+        font.setPixelSize(StrikeFor(pixelHeight).outlinePixelSize);
+    }
+    font.setBold(bold && !IsBitmap(devicePixelRatio, narrowed));
+    if (narrowed) {
+        // Squeezed pixels would lose thin strokes (a comma, a minus):
+        // smoothing keeps every character of a narrowed text legible.
+        font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging));
+        font.setHintingPreference(QFont::PreferNoHinting);
+    } else {
+        // Crisp pixels, as the bitmap face has: no smoothing, full hinting.
+        font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
+        font.setHintingPreference(QFont::PreferFullHinting);
+    }
+    return font;
+}
+
+// For the scalable face the ascent of 0.905 em and the descent of 0.212 em
+// are rounded up, one pixel more for the ascent (11 pixels give 14), so
+// that its text sits in the same cell as the bitmap face's.
+int TFontSpec::Ascent() const
+{
+    if (face == SansSerif)
+        return StrikeFor(pixelHeight).ascent;
+    return (1854 * pixelHeight + 2047) / 2048 + 1;
+}
+
+int TFontSpec::CellHeight() const
+{
+    if (face == SansSerif)
+        return StrikeFor(pixelHeight).cellHeight;
+    return Ascent() + (434 * pixelHeight + 2047) / 2048;
+}
+
+qreal PixelRatio(const QPainter& painter)
+{
+    return painter.deviceTransform().m22();
+}
+
+int TextWidth(const QString& text, const TFontSpec& font, qreal devicePixelRatio)
+{
+    return NaturalWidth(text, font, devicePixelRatio, false);
+}
+
+void DrawText(QPainter& painter, const QRect& rect, const QString& text, const TFontSpec& font, Qt::Alignment alignment,
+              TOverflow overflow)
+{
+    const qreal ratio = PixelRatio(painter);
+    const bool narrowed = overflow == TOverflow::Narrow && TextWidth(text, font, ratio) > rect.width();
+    const int width = NaturalWidth(text, font, ratio, narrowed);
+    int x = rect.left();
+    if (narrowed || (alignment & Qt::AlignRight))
+        x = rect.right() + 1 - width;
+    else if (alignment & Qt::AlignHCenter)
+        x += (rect.width() - width) / 2;
+    int top = rect.top();
+    if (alignment & Qt::AlignVCenter)
+        top += (rect.height() - font.CellHeight()) / 2;
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    if (narrowed) {
+        // Squeezed towards the right edge, so that the text ends where a
+        // right-aligned one would and begins at the rectangle's left.
+        painter.translate(rect.right() + 1, 0);
+        painter.scale(qreal(rect.width()) / width, 1);
+        painter.translate(-(rect.right() + 1), 0);
+    }
+    painter.setFont(font.Font(ratio, narrowed));
+    painter.setPen(font.color);
+    const QPoint baseline(x, top + font.Ascent());
+    painter.drawText(baseline, text);
+    if (Overstrike(font, ratio, narrowed))
+        painter.drawText(baseline + QPoint(1, 0), text);
+    painter.restore();
+}
+
+namespace {
+
+// The top and left edges in one colour, the bottom and right in another.
+void DrawEdges(QPainter& painter, const QRect& rect, const QColor& topLeft, const QColor& bottomRight)
+{
+    painter.setPen(topLeft);
+    painter.drawLine(rect.topLeft(), rect.topRight());
+    painter.drawLine(rect.topLeft(), rect.bottomLeft());
+    painter.setPen(bottomRight);
+    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter.drawLine(rect.topRight(), rect.bottomRight());
+}
+
+}  // namespace
+
+void DrawBevel(QPainter& painter, const QRect& rect, bool raised)
+{
+    painter.save();
+    if (raised)
+        DrawEdges(painter, rect, Colors::BtnHighlight, Colors::BtnShadow);
+    else
+        DrawEdges(painter, rect, Colors::BtnShadow, Colors::BtnHighlight);
+    painter.restore();
+}
+
+void DrawButtonFace(QPainter& painter, const QRect& rect, bool sunken)
+{
+    painter.save();
+    painter.fillRect(rect, Colors::BtnFace);
+    const QRect inner = rect.adjusted(1, 1, -1, -1);
+    if (sunken) {
+        DrawEdges(painter, rect, Colors::DarkShadow, Colors::BtnHighlight);
+        DrawEdges(painter, inner, Colors::BtnShadow, Colors::BtnFace);
+    } else {
+        DrawEdges(painter, rect, Colors::BtnHighlight, Colors::DarkShadow);
+        DrawEdges(painter, inner, Colors::BtnFace, Colors::BtnShadow);
+    }
+    painter.restore();
+}
+
+void DrawRaisedEdge(QPainter& painter, const QRect& rect)
+{
+    painter.save();
+    DrawEdges(painter, rect, Colors::BtnFace, Colors::DarkShadow);
+    DrawEdges(painter, rect.adjusted(1, 1, -1, -1), Colors::BtnHighlight, Colors::BtnShadow);
+    painter.restore();
+}
+
+}  // namespace rechnomat::ui
