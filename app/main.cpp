@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <optional>
-#include <thread>
 
 #include "app/CommandLine.h"
 #include "engine/Arithmetic.h"
@@ -35,12 +34,11 @@ int main(int argc, char** argv)
     platform::KeepScaleWithinScreens();
     platform::LeaveOutSilentSessionManager();
     accessibilityBus.KeepToolkitFromSilentBuses();
-    std::jthread fontConfiguration = ui::PrepareApplication(QString::fromStdString(platform::ProgramFolder().string()));
+    ui::PrepareApplication();
 
     int argumentCount = 1;  // the rest of the command line is not read
     platform::TApplication application(argumentCount, argv, ui::ReportUnhandledFailure);
     windowSystem.reset();
-    fontConfiguration.join();
     ui::SetUpApplication(application);
 
     ui::TWindows windows(platform::SettingsLocation(platform::ProgramFolder(), "Rechnomat.ini"), separator);

@@ -3,6 +3,8 @@
 set -eu
 runs=$1
 soak=$2
+baseline=$3
+programs="rechnomat${baseline:+ baseline} bare-qt xcalc"
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
 
@@ -31,10 +33,23 @@ measure() { # name, command...
     wait "$pid" 2>/dev/null || true
 }
 
+command_of() {
+    case $1 in
+        rechnomat) echo build/bin/rechnomat ;;
+        baseline) echo "$baseline" ;;
+        bare-qt) echo build/bench/bare_qt_window ;;
+        xcalc) echo xcalc ;;
+    esac
+}
+
+# A run of each program; the next run begins with the one after this run's
+# first, so that none is always the first to start after the others' idle.
+order=$programs
 each() {
-    measure rechnomat build/bin/rechnomat
-    measure bare-qt build/bench/bare_qt_window
-    measure xcalc xcalc
+    for name in $order; do
+        measure "$name" "$(command_of "$name")"
+    done
+    order="${order#* } ${order%% *}"
 }
 
 median() { sort -n "$1" | awk '{v[NR] = $1} END {m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%s (%s-%s)", m, v[1], v[NR]}'; }
@@ -50,7 +65,7 @@ done
 
 echo "$runs runs on $(nproc) cores, $(uname -m), $(awk -F': ' '/model name/ {print $2; exit}' /proc/cpuinfo)"
 printf '%-10s %-24s %-24s %-24s %-18s %s\n' program "first paint ms" "RSS KiB (2 s)" "PSS KiB (2 s)" "CPU ms / 10 s" "switches / 10 s"
-for name in rechnomat bare-qt xcalc; do
+for name in $programs; do
     printf '%-10s %-24s %-24s %-24s %-18s %s\n' "$name" "$(median "$results/$name.paint")" "$(median "$results/$name.rss")" \
         "$(median "$results/$name.pss")" "$(median "$results/$name.cpu")" "$(median "$results/$name.switches")"
 done

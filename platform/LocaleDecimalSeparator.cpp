@@ -23,10 +23,13 @@ const char* NumericLocaleName()
     return "C";
 }
 
-// A locale object of its own, so that the process's locale stays as it is.
+// A locale object of its own, so that the process's locale stays as it is,
+// with the two categories the separator needs, its text and the encoding
+// it is written in: loading the locale's other files would only slow the
+// start.
 class LocaleObject {
 public:
-    explicit LocaleObject(const char* name) : locale_(newlocale(LC_ALL_MASK, name, locale_t{})) {}
+    explicit LocaleObject(const char* name) : locale_(newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK, name, locale_t{})) {}
     ~LocaleObject()
     {
         if (locale_ != locale_t{})

@@ -32,12 +32,14 @@ packages="g++ cmake ninja-build qt6-base-dev libfontconfig-dev libxcb1-dev libxc
 # grim and wl-clipboard as the other program on its clipboard) and
 # ImageMagick to read their screenshots; for the start-up benchmark Xlib
 # with SHAPE and DAMAGE, and xcalc with the X fonts and bitmaps it shows on
-# a desktop; GNU time for the settings-file benchmark's peak memory.
+# a desktop; GNU time for the settings-file benchmark's peak memory; perf
+# for the start-up profile (bench/startup-profile), which samples the
+# program's call chains from exec to the first paint.
 test_packages="clang clang-format shellcheck pyflakes3 libclang-rt-dev libgtest-dev libbenchmark-dev python3 locales
                xvfb xauth xdotool x11-utils x11-xkb-utils x11-xserver-utils xclip openbox xcompmgr strace
                dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher dpkg-dev file lintian desktop-file-utils appstream
                weston sway grim wl-clipboard xwayland imagemagick python3-xlib
-               libx11-dev libxext-dev libxdamage-dev x11-apps xfonts-base xbitmaps time"
+               libx11-dev libxext-dev libxdamage-dev x11-apps xfonts-base xbitmaps time linux-perf"
 
 if [ "${1:-}" = --test ]; then
     shift

@@ -24,13 +24,12 @@ constexpr char16_t ApplicationName[] = u"Rechnomat";
 
 }  // namespace
 
-std::jthread PrepareApplication(const QString& programFolder)
+void PrepareApplication()
 {
-    UseProgramFontConfiguration(programFolder);
+    UseOnlyProgramFonts();
     // The calculator has its own fixed look; the desktop's palette and
     // fonts would only cost start-up time.
     QApplication::setDesktopSettingsAware(false);
-    return PrepareFontConfiguration();
 }
 
 void SetUpApplication(QApplication& application)

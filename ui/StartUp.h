@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QString>
-
 #include <memory>
-#include <thread>
 
 #include "platform/settings/SettingsLocation.h"
 #include "ui/Unit1.h"
@@ -15,11 +12,9 @@ namespace rechnomat::ui {
 
 // The program's start, shared by the program body and the window tests.
 
-// Before the application object exists: the program's own font
-// configuration and none of the desktop's settings. The configuration is
-// read on a second core while the toolkit connects to the display: join
-// the thread returned before SetUpApplication.
-[[nodiscard]] std::jthread PrepareApplication(const QString& programFolder);
+// Before the application object exists: the program's own faces alone and
+// none of the desktop's settings.
+void PrepareApplication();
 
 // Once the application object exists: the application's title, its name
 // and desktop entry, the interface's faces and look, the program's icon,

@@ -31,15 +31,9 @@ cat >"$work/expected" <<'LIST'
 ./usr/share/icons/hicolor/48x48/apps/org.rechnomat.Rechnomat.png
 ./usr/share/icons/hicolor/64x64/apps/org.rechnomat.Rechnomat.png
 ./usr/share/icons/hicolor/scalable/apps/org.rechnomat.Rechnomat.svg
-./usr/share/lintian/overrides/rechnomat
 ./usr/share/man/man1/rechnomat.1.gz
 ./usr/share/man/pl/man1/rechnomat.1.gz
 ./usr/share/metainfo/org.rechnomat.Rechnomat.metainfo.xml
-./usr/share/rechnomat/fonts.conf
-./usr/share/rechnomat/fonts/LiberationSans-Bold.ttf
-./usr/share/rechnomat/fonts/LiberationSans-Regular.ttf
-./usr/share/rechnomat/fonts/LiberationSansNarrow-Bold.ttf
-./usr/share/rechnomat/fonts/LiberationSansNarrow-Regular.ttf
 LIST
 diff "$work/expected" "$work/files" || fail "the package's files differ"
 

@@ -3,9 +3,6 @@
 
 #include <QApplication>
 
-#include <filesystem>
-#include <thread>
-
 #include "tests/ui/UiTests.h"
 #include "ui/StartUp.h"
 
@@ -14,10 +11,8 @@ int main(int argc, char** argv)
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    const auto folder = std::filesystem::canonical("/proc/self/exe").parent_path();
-    std::jthread fontConfiguration = rechnomat::ui::PrepareApplication(QString::fromStdString(folder.string()));
+    rechnomat::ui::PrepareApplication();
     QApplication application(argc, argv);
-    fontConfiguration.join();
     rechnomat::ui::SetUpApplication(application);
     return rechnomat::test::RunUiTests(argc, argv);
 }

@@ -1,9 +1,7 @@
 #include "ui/look/InterfaceFonts.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QFontDatabase>
+#include <QResource>
 
 #include <fontconfig/fontconfig.h>
 
@@ -11,27 +9,32 @@
 
 namespace rechnomat::ui {
 
-void UseProgramFontConfiguration(const QString& programFolder)
+namespace {
+
+// The face's bytes where the program holds them, uncompressed: no copy.
+QByteArray Face(const QString& name)
 {
-    const QString configuration = QDir(programFolder).filePath(QStringLiteral("../share/rechnomat/fonts.conf"));
-    if (QFileInfo::exists(configuration))
-        qputenv("FONTCONFIG_FILE", QFile::encodeName(QDir::cleanPath(configuration)));
+    return QResource(QStringLiteral(":/fonts/") + name).uncompressedData();
 }
 
-std::jthread PrepareFontConfiguration()
+}  // namespace
+
+void UseOnlyProgramFonts()
 {
-    return std::jthread([] { FcInit(); });
+    FcConfig* configuration = FcConfigCreate();
+    FcConfigSetCurrent(configuration);
+    FcConfigDestroy(configuration);  // the current configuration holds its own reference
 }
 
 void LoadInterfaceFonts()
 {
-    QFile file(QStringLiteral(":/fonts/ms_sans_serif.ttf"));
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray font = file.readAll();
+    for (const char* outline : {"LiberationSans-Bold.ttf", "LiberationSans-Regular.ttf",
+                                "LiberationSansNarrow-Bold.ttf", "LiberationSansNarrow-Regular.ttf"})
+        QFontDatabase::addApplicationFontFromData(Face(QLatin1String(outline)));
+    const QByteArray bitmap = Face(QStringLiteral("ms_sans_serif.ttf"));
     // The 8- and 10-point strikes: the window's face and the "=" key's.
     for (const int pixelSize : {13, 16})
-        QFontDatabase::addApplicationFontFromData(WithOnlyStrike(font, pixelSize));
+        QFontDatabase::addApplicationFontFromData(WithOnlyStrike(bitmap, pixelSize));
 }
 
 }  // namespace rechnomat::ui

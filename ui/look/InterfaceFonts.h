@@ -1,23 +1,19 @@
 #pragma once
 
-#include <QString>
-
-#include <thread>
-
 namespace rechnomat::ui {
 
-// The interface's faces come with the program rather than from whatever
-// the machine has installed, so that it looks the same everywhere. Before
-// the application object exists: limits the font configuration to the
-// program's own (share/rechnomat/fonts.conf beside the program's bin/).
-void UseProgramFontConfiguration(const QString& programFolder);
+// The interface's faces are built into the program rather than taken from
+// whatever the machine has installed, so that it looks the same everywhere
+// and wherever the program is copied to.
 
-// Reads that configuration on a second core while the toolkit connects to
-// the display; join the thread before LoadInterfaceFonts.
-std::jthread PrepareFontConfiguration();
+// Before the application object exists: a font configuration made in
+// memory, empty, in place of the machine's, so that the toolkit finds the
+// program's faces alone and no font file or configuration file is read.
+void UseOnlyProgramFonts();
 
-// After the application object exists: loads the bitmap "MS Sans Serif",
-// each of the strikes the interface draws with.
+// After the application object exists: loads the faces, each of the bitmap
+// "MS Sans Serif" strikes the interface draws with, Liberation Sans and
+// Liberation Sans Narrow.
 void LoadInterfaceFonts();
 
 }  // namespace rechnomat::ui
