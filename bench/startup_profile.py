@@ -14,9 +14,10 @@ import sys
 # by the loader's functions on the call chain; from main on, by the function
 # main called. A sample whose call chain is cut short (the loader's often
 # are) belongs to the phase of the sample before it.
+LOADING = "dynamic loader: linked libraries mapped, relocated"
 BEFORE_MAIN = [
     ("library and program constructors", {"_dl_init", "call_init"}),
-    ("dynamic loader: linked libraries mapped, relocated", {"_dl_sysdep_start", "dl_main", "_dl_start"}),
+    (LOADING, {"_dl_sysdep_start", "dl_main", "_dl_start"}),
     ("exec: the kernel starts the program", {"__x64_sys_execve", "bprm_execve"}),
 ]
 BEFORE_TOOLKIT = "program: before the toolkit"
@@ -46,7 +47,20 @@ LOADER = "dynamic loader (mapping, relocation, symbol look-ups)"
 KERNEL = "kernel (page faults, system calls)"
 
 HEADER = re.compile(r"\s*(\S+)\s+(\d+)/(\d+)\s+([\d.]+):\s+(\d+)")
-FRAME = re.compile(r"\s*[0-9a-f]+\s+(.*?)\s+\((.*)\)$")
+FRAME = re.compile(r"\s*[0-9a-f]+\s+(.*)\s+\(([^()]*)\)$")
+
+
+def function_name(symbol):
+    """The function's name without its parameters, which newer perf prints."""
+    symbol = symbol.removesuffix(" (inlined)").removesuffix(" const")
+    if not symbol.endswith(")"):
+        return symbol
+    depth = 0
+    for i in range(len(symbol) - 1, -1, -1):
+        depth += {")": 1, "(": -1}.get(symbol[i], 0)
+        if depth == 0:
+            return symbol[:i] if i > 0 and symbol[i - 1] not in ": " else symbol
+    return symbol
 
 
 def samples(lines):
@@ -64,7 +78,7 @@ def samples(lines):
         elif sample:
             m = FRAME.match(line.rstrip())
             if m:
-                sample[-1].append((m[1].removesuffix(" (inlined)"), m[2]))
+                sample[-1].append((function_name(m[1]), m[2]))
     if sample:
         sample[-1].reverse()
         yield sample
@@ -116,6 +130,10 @@ def main():
         if timeline and pid != timeline[-1][2]:
             phase = None
         shown, rest = phase_of(frames)
+        if not shown and phase in (None, PHASES[0]) and frames and "ld-linux" in frames[0][1]:
+            # A loader whose functions have no names (Debian 13's): its
+            # constructors count with it.
+            shown = LOADING
         phase = shown or phase or PHASES[0]
         cpu[phase] += nanoseconds
         timeline.append((seconds, phase, pid))

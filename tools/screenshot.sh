@@ -17,7 +17,6 @@ folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 mkdir "$folder/bin"
 cp build/bin/rechnomat "$folder/bin/"
-cp -r build/share "$folder/"  # the program's own font configuration
 
 shoot() { # scale, typed keys, keys pressed after them, output, ImageMagick's last step
     printf '[Window]\r\nLeft=0\r\nTop=0\r\nHeight=200\r\n' >"$folder/bin/Rechnomat.ini"
