@@ -108,7 +108,6 @@ def forged_owner(wrong):
 def frame_extents(window, value):
     DISPLAY.create_resource_object("window", window).change_property(
         atom("_NET_FRAME_EXTENTS"), Xatom.CARDINAL, 32, [value] * 4)
-    DISPLAY.flush()
 
 
 def configure(window, width, height, x=0, y=0):
@@ -116,12 +115,10 @@ def configure(window, width, height, x=0, y=0):
     made_up = event.ConfigureNotify(window=target, event=target, above_sibling=X.NONE, x=x, y=y,
                                     width=width, height=height, border_width=0, override=False)
     target.send_event(made_up, event_mask=X.StructureNotifyMask)
-    DISPLAY.flush()
 
 
 def move(window, x, y):
     DISPLAY.create_resource_object("window", window).configure(x=x, y=y)
-    DISPLAY.flush()
 
 
 # Keys that neither close the program nor open a window: digits, operators,
@@ -140,7 +137,6 @@ def keys(window, count, seed):
             target.send_event(kind(time=X.CurrentTime, root=ROOT, window=target, same_screen=1, child=X.NONE,
                                    root_x=0, root_y=0, event_x=0, event_y=0, state=state,
                                    detail=pick.choice(codes)), event_mask=X.KeyPressMask | X.KeyReleaseMask)
-    DISPLAY.flush()
 
 
 def settings(serial, dpi):
@@ -171,7 +167,6 @@ def settings_dpi(dpi):
     prop = atom("_XSETTINGS_SETTINGS")
     serial = struct.unpack_from("<I", bytes(window.get_full_property(prop, prop).value), 4)[0]
     window.change_property(prop, prop, 8, settings(serial + 1, dpi))
-    DISPLAY.flush()
 
 
 def main(action, *arguments):
@@ -195,6 +190,10 @@ def main(action, *arguments):
         settings_dpi(int(arguments[0]))
     else:
         sys.exit(__doc__)
+    # Waits for the server's answer before this client goes: an X server
+    # that is busy can close a client it sees gone before it has read the
+    # requests that client sent last.
+    DISPLAY.sync()
 
 
 main(*sys.argv[1:])
