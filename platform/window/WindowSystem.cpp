@@ -57,42 +57,73 @@ std::string ProblemOf(const QString& windowSystem)
     return "the window system \"" + windowSystem.toStdString() + "\" cannot be started";
 }
 
+// The window systems QT_QPA_PLATFORM names, in its order; where it is set
+// but empty, the toolkit's own.
+QStringList UsersWindowSystems()
+{
+    const QStringList named = qEnvironmentVariable("QT_QPA_PLATFORM").split(u';', Qt::SkipEmptyParts);
+    return named.isEmpty() ? QStringList({QStringLiteral("wayland"), QStringLiteral("xcb")}) : named;
+}
+
 }  // namespace
 
 TWindowSystemChoice::TWindowSystemChoice()
 {
     x11::PrepareToolkit();
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        return;
-    xDisplay_ = std::make_unique<x11::TDisplayConnection>(DisplayAnswerTime);
-    xProblem = xDisplay_->Problem();
-    xRefusal = xDisplay_->Refusal();
-    if (xDisplay_->Answers()) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        found_ = UserChoiceMayStart();
         return;
     }
-    waylandProblem = wayland::DisplayProblem(DisplayAnswerTime);
-    if (waylandProblem == wayland::TDisplayProblem::None)
+    if (XDisplayAnswers())
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    else if (WaylandDisplayAnswers())
         qputenv("QT_QPA_PLATFORM", "wayland");
+    found_ = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
 }
 
 TWindowSystemChoice::~TWindowSystemChoice() = default;
 
 bool TWindowSystemChoice::Found() const
 {
-    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    return found_;
+}
+
+bool TWindowSystemChoice::XDisplayAnswers()
+{
+    xDisplay_ = std::make_unique<x11::TDisplayConnection>(DisplayAnswerTime);
+    xProblem = xDisplay_->Problem();
+    xRefusal = xDisplay_->Refusal();
+    return xDisplay_->Answers();
+}
+
+bool TWindowSystemChoice::WaylandDisplayAnswers()
+{
+    waylandProblem = wayland::DisplayProblem(DisplayAnswerTime);
+    return waylandProblem == wayland::TDisplayProblem::None;
+}
+
+// The user's window systems, tried in the user's order, as the toolkit
+// tries them: one whose display the program cannot ask (offscreen, vnc …)
+// is the toolkit's to try, X11 and Wayland only where their display
+// answers, since the toolkit would wait for a silent one for ever.
+bool TWindowSystemChoice::UserChoiceMayStart()
+{
+    for (const QString& windowSystem : UsersWindowSystems()) {
+        const bool x11 = windowSystem.startsWith(QStringLiteral("xcb"));
+        const bool wayland = windowSystem.startsWith(QStringLiteral("wayland"));
+        if ((x11 && XDisplayAnswers()) || (wayland && WaylandDisplayAnswers()) || (!x11 && !wayland))
+            return true;
+    }
+    return false;
 }
 
 std::string WindowSystemsTried()
 {
-    if (xProblem)  // asked by the choice, in its order
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))  // the choice's, in its order
         return XDisplayProblem(qEnvironmentVariable("DISPLAY").toStdString()) +
                (waylandProblem ? "; " + WaylandDisplayProblem() : "");
-    QStringList tried = qEnvironmentVariable("QT_QPA_PLATFORM").split(u';', Qt::SkipEmptyParts);
-    if (tried.isEmpty())  // set but empty: the toolkit's own order
-        tried = QStringList({QStringLiteral("wayland"), QStringLiteral("xcb")});
     std::string problems;
-    for (const QString& windowSystem : tried)
+    for (const QString& windowSystem : UsersWindowSystems())
         problems += (problems.empty() ? "" : "; ") + ProblemOf(windowSystem);
     return problems;
 }

@@ -25,8 +25,9 @@ inline constexpr std::chrono::milliseconds DisplayAnswerTime{2000};
 // window systems: X11 where an X display answers,
 // since only there the window keeps itself on top and in its place (on a
 // Wayland desktop through XWayland); else Wayland where a Wayland display
-// answers; each within DisplayAnswerTime. A window system the user chose
-// (QT_QPA_PLATFORM) is left as it is. It keeps the connection that asked
+// answers; each within DisplayAnswerTime. The window systems the user
+// chose (QT_QPA_PLATFORM) stay chosen, but an X or Wayland display among
+// them is asked the same way, in the user's order. It keeps the connection that asked
 // the X display until it goes: the last connection's close would reset a
 // bare X server just as the toolkit connects, so let it go once the
 // application object exists.
@@ -37,13 +38,18 @@ public:
     TWindowSystemChoice(const TWindowSystemChoice&) = delete;
     TWindowSystemChoice& operator=(const TWindowSystemChoice&) = delete;
 
-    // Whether there is a window system to start: the user's, or one whose
-    // display answered. Where there is none, the toolkit is not to try: it
-    // would wait for a silent display for ever.
+    // Whether there is a window system to start: one whose display
+    // answered, or one of the user's whose display the program cannot ask. Where there is none, the toolkit is not to
+    // try: it would wait for a silent display for ever.
     bool Found() const;
 
 private:
+    bool XDisplayAnswers();
+    bool WaylandDisplayAnswers();
+    bool UserChoiceMayStart();
+
     std::unique_ptr<x11::TDisplayConnection> xDisplay_;
+    bool found_ = false;
 };
 
 // For the one line of a start that fails: each display tried and why it
@@ -57,7 +63,7 @@ std::string WindowSystemsTried();
 bool X11Chosen();
 
 // Whether the X display may answer another connection: it answered the
-// choice's, or the choice did not ask (the user chose). One that did not
+// choice's, or the choice did not ask it (the user chose another). One that did not
 // is not asked again, nor waited for.
 bool XDisplayMayAnswer();
 

@@ -1,7 +1,7 @@
 #!/bin/sh
 # The real program where no display is of use: an X server and a Wayland
 # compositor that take the connection and never answer, and an X server
-# that refuses it. The start ends within the display's time to answer,
+# that refuses it, also where the user chose the window system. The start ends within the display's time to answer,
 # with the one line that says why and exit status 1; it comes before the
 # outer bound of 30 seconds, which it would otherwise reach waiting.
 #   display-failures.sh PROGRAM
@@ -39,12 +39,17 @@ serve ready /usr/bin/python3 "$sick" silent-x-display
 silent=$(head -n 1 "$folder/served")
 ends_with_line "a silent X display" "the X display \":$silent\" does not answer; $nowhere" \
     DISPLAY=":$silent" WAYLAND_DISPLAY=rechnomat-none
+ends_with_line "a silent X display that the user chose" "the X display \":$silent\" does not answer" \
+    DISPLAY=":$silent" QT_QPA_PLATFORM=xcb
 
 mkdir -m 700 "$folder/runtime"
 serve ready /usr/bin/python3 "$sick" silent-socket "$folder/runtime/rechnomat-silent"
 ends_with_line "a silent Wayland display" \
     "no X display is set \\(DISPLAY is empty\\); the Wayland display \"rechnomat-silent\" does not answer" \
     DISPLAY= XDG_RUNTIME_DIR="$folder/runtime" WAYLAND_DISPLAY=rechnomat-silent
+ends_with_line "a silent Wayland display that the user chose" \
+    "the Wayland display \"rechnomat-silent\" does not answer; the X display \":$silent\" does not answer" \
+    DISPLAY=":$silent" XDG_RUNTIME_DIR="$folder/runtime" WAYLAND_DISPLAY=rechnomat-silent QT_QPA_PLATFORM="wayland;xcb"
 
 # An X server that takes only the authorization in its own file.
 xauth -q -f "$folder/server.auth" add :0 . "$(mcookie)"
