@@ -29,6 +29,9 @@ int TApplication::Run()
 {
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        const bool key = message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST;
+        if (key && keyPreview_ && keyPreview_(message))
+            continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
@@ -39,8 +42,18 @@ LRESULT CALLBACK TApplication::WindowProcedure(HWND window, UINT message, WPARAM
 {
     auto* application = WindowObject<TApplication>(window, message, lParam);
     if (message == WM_SETTINGCHANGE && application != nullptr)
-        application->separator_ = ReadChangedLocaleSeparator();
+        application->SettingsChanged();
     return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void TApplication::SettingsChanged()
+{
+    const char32_t separator = ReadChangedLocaleSeparator();
+    if (separator == separator_)
+        return;
+    separator_ = separator;
+    if (separatorChange_)
+        separatorChange_(separator);
 }
 
 }  // namespace rechnomat::win32

@@ -1,5 +1,6 @@
 // The Windows program's body: the floating-point environment and the
-// application first, then the main window and the About dialog, and the
+// application first, then the main window (which readies the calculator
+// and takes its stored place as it is made) and the About dialog, and the
 // message loop until the main window closes.
 #include <windows.h>
 
