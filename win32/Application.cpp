@@ -1,5 +1,7 @@
 #include "win32/Application.h"
 
+#include <objbase.h>
+
 #include "win32/ApplicationTitle.h"
 #include "win32/LocaleSeparator.h"
 #include "win32/WindowClass.h"
@@ -12,8 +14,11 @@ constexpr wchar_t ApplicationClass[] = L"TApplication";
 
 }  // namespace
 
+// The thread is a COM apartment: a screen reader's questions to the
+// controls and their answers pass through COM.
 TApplication::TApplication(HINSTANCE instance) : instance_(instance), separator_(ReadLocaleSeparator())
 {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     RegisterWindowClass(instance, ApplicationClass, WindowProcedure);
     window_ =
         CreateWindowExW(0, ApplicationClass, ApplicationTitle, WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, this);
@@ -23,6 +28,7 @@ TApplication::~TApplication()
 {
     DestroyWindow(window_);
     UnregisterClassW(ApplicationClass, instance_);
+    CoUninitialize();
 }
 
 int TApplication::Run()

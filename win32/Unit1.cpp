@@ -12,6 +12,7 @@
 #include "win32/Application.h"
 #include "win32/Dpi.h"
 #include "win32/FailureReport.h"
+#include "win32/KeyClicks.h"
 #include "win32/KeyFace.h"
 #include "win32/NarrowText.h"
 #include "win32/Panel.h"
@@ -114,10 +115,12 @@ TForm1::TForm1(TApplication& application)
 {
     RegisterWindowClass(instance_, FormClass, WindowProcedure, GetSysColorBrush(COLOR_BTNFACE),
                         LoadIconW(instance_, L"MAINICON"));
+    // Owned by no window: a tool window has no taskbar button anyway, and
+    // under Wine an owned one keeps staying on top, its place among the
+    // windows decided by its owner's.
     const logic::TPoint start = placement_.StartPlace();
-    window_ =
-        CreateWindowExW(FormExtendedStyle, FormClass, WideOf(logic::WindowCaption).c_str(), FormStyle, start.x, start.y,
-                        logic::OuterWidth, logic::DefaultHeight, application.Handle(), nullptr, instance_, this);
+    window_ = CreateWindowExW(FormExtendedStyle, FormClass, WideOf(logic::WindowCaption).c_str(), FormStyle, start.x,
+                              start.y, logic::OuterWidth, logic::DefaultHeight, nullptr, nullptr, instance_, this);
     dpi_ = DpiOf(window_);
     CreateControls();
     LayOut(dpi_);
@@ -147,8 +150,10 @@ void TForm1::CreateControls()
     SB = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | BS_OWNERDRAW, 0, 0, 0, 0, window_, MenuOf(HiddenKeyIdentifier),
                          instance_, nullptr);
     PanelNum = CreatePanel(window_, KeypadIdentifier, TBevel::Raised, GetSysColor(COLOR_BTNFACE));
-    for (std::size_t i = 0; i < std::size(logic::SpeedKeys); ++i)
+    for (std::size_t i = 0; i < std::size(logic::SpeedKeys); ++i) {
         this->*SpeedKeyControls[i] = CreateKey(PanelNum, logic::SpeedKeys[i], BS_OWNERDRAW);
+        SetKeyClicks(this->*SpeedKeyControls[i], TKeyFocus::Never);
+    }
     // The push buttons tell of their focus, which decides the default frame.
     ButtonResult = CreateKey(PanelNum, logic::ResultButton, BS_DEFPUSHBUTTON | BS_NOTIFY | WS_TABSTOP);
     ButtonOff = CreateKey(window_, logic::OffButton, BS_PUSHBUTTON | BS_NOTIFY);
@@ -156,6 +161,8 @@ void TForm1::CreateControls()
     LabelDisplay = CreateWindowExW(0, L"STATIC", L"0", WS_CHILD | WS_VISIBLE | SS_OWNERDRAW, 0, 0, 0, 0, PanelDisplay,
                                    MenuOf(DisplayLabelIdentifier), instance_, nullptr);
     Button10 = CreateKey(window_, logic::ClearButton, BS_PUSHBUTTON | BS_NOTIFY);
+    for (const HWND button : {ButtonResult, ButtonOff, Button10})
+        SetKeyClicks(button, TKeyFocus::Takes);
     PanelMemo = CreatePanel(window_, MemoryIdentifier, TBevel::Lowered, RGB(255, 0, 0));
     ShowWindow(PanelMemo, SW_HIDE);
     // Of the controls of one parent, a later one lies above an earlier one,
@@ -167,7 +174,9 @@ void TForm1::CreateControls()
         if (GetParent(key) == PanelNum)
             SetWindowPos(key, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
-    hints_ = std::make_unique<THints>(window_);
+    // Owned by the application's window: under Wine a window that owns one
+    // that stays on top cannot stay on top again once it has paused.
+    hints_ = std::make_unique<THints>(application_.Handle());
     for (const auto& [key, design] : keys_)
         hints_->Add(key, WideOf(logic::HintOf(design->hint, design->command)));
     MakeControlsAccessible();
@@ -505,8 +514,7 @@ void TForm1::Command(HWND control, WORD notification)
         UpdateDefaultFrames();
         return;
     }
-    // A double click's second press is a click of its own.
-    if (notification != BN_CLICKED && notification != BN_DOUBLECLICKED)
+    if (notification != BN_CLICKED)
         return;
     if (const logic::TKeyDesign* design = DesignOf(control))
         Spoken([&] { Report([&] { Perform({design->command}, control); }); });

@@ -192,7 +192,8 @@ private:
     int outerHeight_ = logic::DefaultStoredPlace.height;
     bool placed_ = false;
     bool keypadLocked_ = false;
-    // A height key was pressed with Alt: its character would ring the bell.
+    // The key being pressed chose a height: its character with Alt would
+    // ring the bell.
     bool heightChosen_ = false;
     // The display's text before the input being handled, while Spoken runs.
     std::optional<std::u32string> displayBefore_;

@@ -71,10 +71,12 @@ void TForm1::Perform(const TKeyAction& action, HWND Sender)
     CommandActions[static_cast<std::size_t>(action.command)].second(*this, action, Sender);
 }
 
-// Whether the message is used up: a push button's key, and a height key,
-// whose character the system would answer with the bell. Any other goes on
-// to the control with the focus (Space clicks a push button, Alt+Space
-// opens the window menu, Alt+F4 closes).
+// Whether the message is used up: a push button's key, and the character
+// of a height key, which the system would answer with the bell (its key
+// goes on: the system then knows that Alt was not pressed alone, which
+// would open the window menu's keyboard mode). Any other goes on to the
+// control with the focus (Space clicks a push button, Alt+Space opens the
+// window menu, Alt+F4 closes).
 bool TForm1::PreviewKey(const MSG& message)
 {
     if (message.hwnd != window_ && !IsChild(window_, message.hwnd))
@@ -82,7 +84,11 @@ bool TForm1::PreviewKey(const MSG& message)
     bool usedUp = false;
     switch (message.message) {
     case WM_KEYDOWN:
-    case WM_SYSKEYDOWN: Spoken([&] { Report([&] { usedUp = RouteKeyDown(message); }); }); break;
+    case WM_SYSKEYDOWN:
+        heightChosen_ = false;
+        Spoken([&] { Report([&] { usedUp = RouteKeyDown(message); }); });
+        break;
+    case WM_SYSCHAR: usedUp = std::exchange(heightChosen_, false); break;
     case WM_CHAR: {
         const auto character = static_cast<char32_t>(static_cast<char16_t>(message.wParam));
         Spoken([&] { Report([&] { FormKeyPress(character); }); });
@@ -109,9 +115,8 @@ bool TForm1::RouteKeyDown(const MSG& message)
             return true;
         }
     }
-    heightChosen_ = false;
     FormKeyDown(route.keyCode, modifiers);
-    return heightChosen_;
+    return false;
 }
 
 // The typed character is given to the hidden key SB as its caption, and SB

@@ -123,7 +123,8 @@ void TForm2::LayOut(UINT dpi)
     InvalidateRect(window_, nullptr, TRUE);
 }
 
-// Centred on the screen of the owner (the main window), by the outer size
+// Centred on the screen of its owner (the primary one for the application's
+// window, which has no size), by the outer size
 // at that screen's dpi; a dialog larger than the screen starts at its edge.
 void TForm2::PlaceCentred()
 {
@@ -149,6 +150,7 @@ int TForm2::ShowModal()
         PlaceCentred();
     }
     modalResult_ = 0;
+    const HWND activeBefore = GetForegroundWindow();
     {
         const TStayOnTopPause belowTheDialog;
         const TOtherWindowsDisabled others(window_);
@@ -167,8 +169,11 @@ int TForm2::ShowModal()
             }
         }
     }
-    // Hidden once the others take input again, so that the owner is the
-    // window activated next.
+    // The window active before the dialog is active again, and only then is
+    // the dialog hidden: a window manager left to choose may give the
+    // keyboard to no window (openbox passes over a tool window).
+    if (activeBefore != nullptr && activeBefore != window_)
+        SetForegroundWindow(activeBefore);
     ShowWindow(window_, SW_HIDE);
     return modalResult_;
 }
