@@ -1,9 +1,10 @@
 #include "platform/AccessibilityBus.h"
 
-#include <cstdio>
+#include <QtGlobal>
+
 #include <cstdlib>
 #include <string>
-#include <thread>
+#include <system_error>
 
 #include "platform/ServiceAnswerTime.h"
 #include "platform/SessionBus.h"
@@ -87,22 +88,39 @@ constexpr std::chrono::milliseconds HandOverTime{20};
 TAccessibilityBusCheck::TAccessibilityBusCheck() : deadline_(std::chrono::steady_clock::now() + ServiceAnswerTime)
 {
     std::promise<bool> answers;
-    answered_ = answers.get_future();
-    // Not joined: where even a connection hangs, the thread outlives the
-    // wait, and must not hold back the program's end either.
-    std::thread([buses = AnnouncedBuses(), deadline = deadline_, answers = std::move(answers)]() mutable {
-        answers.set_value(BusesAnswer(buses, deadline));
-    }).detach();
+    std::future<bool> answered = answers.get_future();
+    try {
+        asking_ = std::thread([buses = AnnouncedBuses(), deadline = deadline_, answers = std::move(answers)]() mutable {
+            answers.set_value(BusesAnswer(buses, deadline));
+        });
+        answered_ = std::move(answered);
+    } catch (const std::system_error&) {
+        // No thread to ask with: as no answer.
+    }
+}
+
+TAccessibilityBusCheck::~TAccessibilityBusCheck()
+{
+    if (asking_.joinable())
+        asking_.detach();
 }
 
 void TAccessibilityBusCheck::KeepToolkitFromSilentBuses()
 {
-    if (answered_.wait_until(deadline_ + HandOverTime) == std::future_status::ready && answered_.get())
+    const bool asked = answered_.valid();
+    const bool answered = asked && answered_.wait_until(deadline_ + HandOverTime) == std::future_status::ready;
+    // A thread that has answered is gone before the toolkit starts its own,
+    // which a limit on processes counts with it. One that has not may wait
+    // on a connection for good, and must not hold back the program's end.
+    if (answered)
+        asking_.join();
+    if (answered && answered_.get())
         return;
     // The toolkit's bridge then finds no session bus, and asks nothing.
     ::unsetenv("AT_SPI_BUS_ADDRESS");
     ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-    std::fputs("Rechnomat: the accessibility bus does not answer; the program runs without a screen reader.\n", stderr);
+    qWarning("Rechnomat: the accessibility bus %s; the program runs without a screen reader.",
+             asked ? "does not answer" : "cannot be asked (no thread can be started)");
 }
 
 }  // namespace rechnomat::platform

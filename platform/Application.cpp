@@ -5,12 +5,8 @@
 namespace rechnomat::platform {
 
 TApplication::TApplication(int& argc, char** argv, TFailureReport reportFailure)
-    : TStartFailureReport(),
-      QApplication(argc, argv),
-      reportFailure_(std::move(reportFailure)),
-      windowSystemFilter_(WindowSystemEventFilter())
+    : QApplication(argc, argv), reportFailure_(std::move(reportFailure)), windowSystemFilter_(WindowSystemEventFilter())
 {
-    Dismiss();
     if (windowSystemFilter_)
         installNativeEventFilter(windowSystemFilter_.get());
 }

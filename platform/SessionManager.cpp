@@ -1,12 +1,13 @@
 #include "platform/SessionManager.h"
 
+#include <QtGlobal>
+
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 
 #include <cerrno>
 #include <cstddef>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -90,7 +91,7 @@ void LeaveOutSilentSessionManager()
         return;
     const TManager manager = SessionManager(networkIds);
     if (manager == TManager::Silent)
-        std::fputs("Rechnomat: the session manager does not answer; the program runs without it.\n", stderr);
+        qWarning("Rechnomat: the session manager does not answer; the program runs without it.");
     if (manager == TManager::Silent || manager == TManager::Gone)
         ::unsetenv("SESSION_MANAGER");
 }

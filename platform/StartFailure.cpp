@@ -4,22 +4,22 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
+#include <mutex>
 #include <vector>
 
+#include "platform/ProcessLimits.h"
 #include "platform/window/WindowSystem.h"
 
 namespace rechnomat::platform {
 
 namespace {
 
-// Where the messages went before the report was made.
+// Where the messages went before the report was made. The toolkit's
+// threads may send messages too.
 QtMessageHandler forwardTo = nullptr;
+std::mutex reportMutex;
+bool dismissed = false;
 
-// A message of the toolkit's start, held until it is known whether the
-// start fails: if it does, the window-system plugins' messages only say the
-// same as the program's own line, or something false (a library named
-// missing that is there).
 struct THeldMessage {
     QtMsgType type;
     std::string category;
@@ -27,35 +27,61 @@ struct THeldMessage {
 };
 std::vector<THeldMessage> heldMessages;
 
-void EndOnFatalMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+// The toolkit's word for a thread it could not start (Qt's QThread::start,
+// which goes on as if it had); what waits for that thread then waits for
+// ever.
+bool IsThreadFailure(const QString& message)
 {
+    return message.startsWith(QLatin1String("QThread::start: Thread creation error"));
+}
+
+void EndOnFailedStart(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (IsThreadFailure(message))
+        EndStart("cannot start: " + NoThreadCause());
+    const std::lock_guard lock(reportMutex);
+    if (dismissed) {
+        forwardTo(type, context, message);
+        return;
+    }
     if (type != QtFatalMsg) {
         heldMessages.push_back({type, context.category ? context.category : "", message});
         return;
     }
-    std::fprintf(stderr, "Rechnomat: cannot open its window: %s.\n", WindowSystemsTried().c_str());
-    std::fflush(stderr);
-    std::_Exit(1);  // the toolkit is half made: nothing may run its clean-up
+    // Loading a window-system plugin maps its libraries: for lack of
+    // memory it fails as if the plugin were not there.
+    if (MemoryShort())
+        EndStart("cannot start: " + NoMemoryCause());
+    EndStart("cannot open its window: " + WindowSystemsTried());
 }
 
 }  // namespace
 
+void EndStart(const std::string& failure)
+{
+    std::fprintf(stderr, "Rechnomat: %s.\n", failure.c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 TStartFailureReport::TStartFailureReport()
 {
-    forwardTo = qInstallMessageHandler(EndOnFatalMessage);
+    dismissed = false;
+    forwardTo = qInstallMessageHandler(EndOnFailedStart);
 }
 
 TStartFailureReport::~TStartFailureReport()
 {
     Dismiss();
+    qInstallMessageHandler(forwardTo);
 }
 
 void TStartFailureReport::Dismiss()
 {
-    if (dismissed_)
+    const std::lock_guard lock(reportMutex);
+    if (dismissed)
         return;
-    dismissed_ = true;
-    qInstallMessageHandler(forwardTo);
+    dismissed = true;
     for (const THeldMessage& held : heldMessages) {
         const QMessageLogContext context(nullptr, 0, nullptr, held.category.c_str());
         forwardTo(held.type, context, held.text);

@@ -40,7 +40,7 @@ packages="g++ cmake ninja-build qt6-base-dev libfontconfig-dev libxcb1-dev libxc
 # program's call chains from exec to the first paint.
 test_packages="clang clang-format shellcheck pyflakes3 libclang-rt-dev libgtest-dev libbenchmark-dev python3 locales
                xvfb xauth xdotool x11-utils x11-xkb-utils x11-xserver-utils xclip openbox xcompmgr strace
-               dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher dpkg-dev file lintian desktop-file-utils appstream
+               dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher brltty python3-brlapi dpkg-dev file lintian desktop-file-utils appstream
                python3-fonttools
                weston sway grim wl-clipboard xwayland imagemagick python3-xlib
                libx11-dev libxext-dev libxdamage-dev x11-apps xfonts-base xbitmaps time linux-perf"

@@ -3,8 +3,10 @@
 #include <QApplication>
 
 #include "platform/ApplicationTitle.h"
+#include "platform/window/DesktopContrast.h"
 #include "ui/FailureReport.h"
 #include "ui/accessibility/Accessibility.h"
+#include "ui/look/ClassicLook.h"
 #include "ui/look/ClassicStyle.h"
 #include "ui/look/InterfaceFonts.h"
 #include "ui/look/ProgramIcon.h"
@@ -21,6 +23,16 @@ constexpr char16_t ApplicationTitle[] = u"Rechnomat - Amperix";
 // entry is installed, and the application's name to a screen reader. The
 // settings folder keeps its own name.
 constexpr char16_t ApplicationName[] = u"Rechnomat";
+
+TColourScheme SchemeFor(platform::TDesktopContrast contrast)
+{
+    switch (contrast) {
+    case platform::TDesktopContrast::High: return TColourScheme::HighContrast;
+    case platform::TDesktopContrast::HighInverse: return TColourScheme::HighContrastInverse;
+    case platform::TDesktopContrast::Usual: break;
+    }
+    return TColourScheme::Classic;
+}
 
 }  // namespace
 
@@ -39,6 +51,7 @@ void SetUpApplication(QApplication& application)
     // The window's app id on Wayland, which desktops match to the entry.
     QApplication::setDesktopFileName(QStringLiteral(RECHNOMAT_DESKTOP_ENTRY));
     LoadInterfaceFonts();
+    UseColours(SchemeFor(platform::DesktopContrast()));
     UseClassicLook(application);
     application.setWindowIcon(ProgramIcon());
     InstallAccessibleInterfaces();

@@ -17,8 +17,9 @@ namespace rechnomat::ui {
 void PrepareApplication();
 
 // Once the application object exists: the application's title, its name
-// and desktop entry, the interface's faces and look, the program's icon,
-// and what a screen reader reads of the controls.
+// and desktop entry, the interface's faces and look (in high contrast where
+// the desktop asks for it), the program's icon, and what a screen reader
+// reads of the controls.
 void SetUpApplication(QApplication& application);
 
 // The program's two windows, made as start-up makes them: the main window,

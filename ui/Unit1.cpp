@@ -22,7 +22,7 @@
 #include "platform/window/WindowSystem.h"
 #include "ui/FailureReport.h"
 #include "ui/Unit2.h"
-#include "ui/accessibility/TypedEcho.h"
+#include "ui/accessibility/FocusLine.h"
 #include "ui/controls/CaptionBar.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/MemoryIndicator.h"
@@ -41,7 +41,8 @@ using logic::TFace;
 using logic::TKeyCommand;
 
 // The keypad's speed buttons, in the order of logic::SpeedKeys.
-TSpeedButton* TForm1::*const SpeedKeyControls[] = {
+using TSpeedKeyMember = TSpeedButton* TForm1::*;
+const TSpeedKeyMember SpeedKeyControls[] = {
     &TForm1::SpeedButton1,  &TForm1::SpeedButton2,  &TForm1::SpeedButton3,  &TForm1::SpeedButton4,
     &TForm1::SpeedButton5,  &TForm1::SpeedButton6,  &TForm1::SpeedButton7,  &TForm1::SpeedButton8,
     &TForm1::SpeedButton9,  &TForm1::SpeedButton10, &TForm1::SpeedButton11, &TForm1::SpeedButton12,
@@ -368,6 +369,7 @@ void TForm1::resizeEvent(QResizeEvent*)
     }
     client_->setGeometry(FrameWidth, FrameWidth + CaptionHeight, width() - 2 * FrameWidth,
                          height() - 2 * FrameWidth - CaptionHeight);
+    AnnounceShownControls(*this);
 }
 
 // Before the window's place is confirmed, the window system can still have
@@ -454,6 +456,11 @@ QString TForm1::SpokenState() const
     return SpokenForm(LabelDisplay->Caption());
 }
 
+QWidget& TForm1::StateDisplay() const
+{
+    return *LabelDisplay;
+}
+
 // Runs one input (a key, a click, a menu item) and has a screen reader
 // speak what it changed. An input within another (Enter clicks "=") is
 // part of it.
@@ -470,11 +477,13 @@ void TForm1::Spoken(const std::function<void()>& input)
     spokenChanges_->keyHeldFocus = qobject_cast<const QAbstractButton*>(focusBefore) != nullptr;
     const TSpokenChanges changes = *std::exchange(spokenChanges_, std::nullopt);
     if (const std::optional<QString> typed = EchoedEntry(changes))
-        EchoTyped(*this, *typed);
+        EchoTyped(*this, LineBeforeEcho(changes, SpokenState()), *typed);
     if (const std::optional<QString> display = SpokenDisplayChange(changes))
         AnnounceState(*this, *display);
     if (changes.memory)
         Announce(*this, *changes.memory);
+    if (const std::optional<QString> told = ToldOnLine(changes))
+        ShowOnLine(*this, *told, changes.paging);
 }
 
 logic::TFocus TForm1::Focus() const
@@ -532,8 +541,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != windowHandle())
         return false;
-    if (event->type() == QEvent::Expose && !placeConfirmed_)
+    if (event->type() == QEvent::Expose && !placeConfirmed_) {
         ConfirmPlace();
+        AnnounceShownControls(*this);
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     bool usedUp = false;

@@ -160,6 +160,7 @@ public:
 
     // The display's text, as a screen reader tells it with the focused key.
     QString SpokenState() const override;
+    QWidget& StateDisplay() const override;
 
     std::unique_ptr<platform::TIniFile> IniFile;
 

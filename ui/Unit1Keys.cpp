@@ -100,6 +100,8 @@ bool TForm1::RouteKey(const QKeyEvent& event)
     const logic::TModifier modifiers = ModifiersOf(event.modifiers());
     const logic::TKeyRoute route = logic::RouteOf(
         {KeyOf(event.key()), modifiers, platform::TopRowDigit(event.nativeScanCode()), event.text().toStdU32String()});
+    if (spokenChanges_)
+        spokenChanges_->paging = route.keyCode == logic::TKey::PageUp || route.keyCode == logic::TKey::PageDown;
     if (route.pushButton) {
         TButton* button = *route.pushButton == TKeyCommand::Off ? ButtonOff : EnterButton();
         if (button) {

@@ -76,8 +76,8 @@ TForm2::TForm2(QWidget* mainWindow) : QDialog(mainWindow)
 }
 
 // Each field's caption is read with its value ("Rok: 3"), and the dialog's
-// description reads all of its texts, top to bottom, as a screen reader
-// tells the dialog when it opens.
+// summary reads all of its texts, top to bottom, as a screen reader tells
+// the dialog when it opens.
 void TForm2::SetSpokenTexts()
 {
     for (const logic::TAboutField& field : logic::AboutFields)
@@ -88,7 +88,7 @@ void TForm2::SetSpokenTexts()
         if (label->IsSpoken())
             texts.append(label->SpokenText());
     }
-    setAccessibleDescription(texts.join(QStringLiteral(". ")));
+    ReadWhenShown(*this, texts.join(QStringLiteral(". ")));
 }
 
 // Centred on the screen by its outer size the first time it is shown; a

@@ -78,7 +78,8 @@ void KeepScaleWithinScreens()
             UseDpi(UsualDpi);
         return;
     }
-    const x11::TScaleSettings display = x11::ScaleSettings();
+    const x11::TScaleSettings display =
+        XDisplayMayAnswer() ? x11::ScaleSettings(DisplayAnswerTime) : x11::TScaleSettings();
     const std::optional<int> dpi = DisplayDpi(display);
     if (dpi && !WithinScreens(*dpi))
         UseDpi(UsualDpi);

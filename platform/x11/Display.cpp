@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include "platform/x11/DisplayConnection.h"
 #include "platform/x11/Xcb.h"
 
 namespace rechnomat::platform::x11 {
@@ -24,18 +25,6 @@ std::vector<std::string> ResourceValues(std::string_view resources, std::string_
 
 }  // namespace
 
-TDisplayConnection::TDisplayConnection() : connection_(xcb_connect(nullptr, nullptr)) {}
-
-TDisplayConnection::~TDisplayConnection()
-{
-    xcb_disconnect(connection_);
-}
-
-bool TDisplayConnection::Answers() const
-{
-    return xcb_connection_has_error(connection_) == 0;
-}
-
 void PrepareToolkit()
 {
     qputenv("QT_XCB_NO_MITSHM", "1");
@@ -54,9 +43,9 @@ bool CompositingManagerRuns()
     return reply && reply->owner != XCB_NONE;
 }
 
-TScaleSettings ScaleSettings()
+TScaleSettings ScaleSettings(std::chrono::milliseconds answerTime)
 {
-    const TDisplayConnection display;
+    const TDisplayConnection display(answerTime);
     if (!display.Answers())
         return {};
     xcb_connection_t* connection = display.Get();

@@ -1,27 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "platform/x11/SettingsManager.h"
 
 namespace rechnomat::platform::x11 {
-
-// A connection of its own to the X display that DISPLAY names, made to
-// learn whether it answers and held as long as this object lives.
-class TDisplayConnection {
-public:
-    TDisplayConnection();
-    ~TDisplayConnection();
-    TDisplayConnection(const TDisplayConnection&) = delete;
-    TDisplayConnection& operator=(const TDisplayConnection&) = delete;
-
-    bool Answers() const;
-    xcb_connection_t* Get() const { return connection_; }
-
-private:
-    xcb_connection_t* connection_;
-};
 
 // Sets up the toolkit's X11 platform before the application object: no
 // shared-memory images. Their segments come from the X server as file
@@ -36,11 +21,11 @@ bool CompositingManagerRuns();
 // What the toolkit reads of the scale from the display's first screen as
 // it starts: each value of the X resource Xft.dpi, in order (the lines
 // "Xft.dpi:\tvalue" xrdb puts there), and the settings manager. Nothing
-// where the display cannot be reached.
+// where the display does not answer within `answerTime`.
 struct TScaleSettings {
     std::vector<std::string> xftDpiResources;
     TSettingsManager settingsManager;
 };
-TScaleSettings ScaleSettings();
+TScaleSettings ScaleSettings(std::chrono::milliseconds answerTime);
 
 }  // namespace rechnomat::platform::x11

@@ -17,6 +17,7 @@ struct TSetting {
     std::string_view name;
     std::int32_t serial;
     std::optional<std::int32_t> number;
+    std::optional<std::string_view> text;
 };
 
 // The property's fields, front to back, in its byte order. A read past the
@@ -83,7 +84,7 @@ std::optional<TSetting> NextSetting(TFields& fields)
     const std::optional<std::uint32_t> serial = fields.Number(4);
     if (!serial)
         return std::nullopt;
-    TSetting setting{*name, static_cast<std::int32_t>(*serial), std::nullopt};
+    TSetting setting{*name, static_cast<std::int32_t>(*serial), std::nullopt, std::nullopt};
     if (*kind == Integer) {
         const std::optional<std::uint32_t> value = fields.Number(4);
         if (!value)
@@ -96,15 +97,15 @@ std::optional<TSetting> NextSetting(TFields& fields)
             return std::nullopt;
         fields.SkipPadding(text->size());
         setting.number = IntegerIn(*text);
+        setting.text = text;
     } else if (*kind == Colour && !fields.Take(8)) {
         return std::nullopt;
     }
     return setting;
 }
 
-}  // namespace
-
-std::optional<std::int32_t> XftDpiSetting(std::string_view property)
+// The newest of the settings of that name, by their serials.
+std::optional<TSetting> NewestSetting(std::string_view property, std::string_view name)
 {
     TFields fields(property);
     const std::optional<std::uint32_t> byteOrder = fields.Number(1);
@@ -113,18 +114,29 @@ std::optional<std::int32_t> XftDpiSetting(std::string_view property)
     fields.ReadMostSignificantFirst(*byteOrder == 1);
     fields.Skip(7);  // unused, and the serial of the whole
     const std::optional<std::uint32_t> count = fields.Number(4);
-    std::optional<std::int32_t> dpi;
-    std::int32_t newest = -1;
+    std::optional<TSetting> newest;
     for (std::uint32_t index = 0; count && index < *count; ++index) {
         const std::optional<TSetting> setting = NextSetting(fields);
         if (!setting)
             break;
-        if (setting->name == "Xft/DPI" && setting->serial > newest) {
-            newest = setting->serial;
-            dpi = setting->number;
-        }
+        if (setting->name == name && setting->serial >= 0 && (!newest || setting->serial > newest->serial))
+            newest = setting;
     }
-    return dpi;
+    return newest;
+}
+
+}  // namespace
+
+std::optional<std::int32_t> XftDpiSetting(std::string_view property)
+{
+    const std::optional<TSetting> setting = NewestSetting(property, "Xft/DPI");
+    return setting ? setting->number : std::nullopt;
+}
+
+std::optional<std::string> ThemeNameSetting(std::string_view property)
+{
+    const std::optional<TSetting> setting = NewestSetting(property, "Net/ThemeName");
+    return setting && setting->text ? std::optional<std::string>(*setting->text) : std::nullopt;
 }
 
 TSettingsManager AskSettingsManager(xcb_connection_t* connection)
@@ -135,7 +147,9 @@ TSettingsManager AskSettingsManager(xcb_connection_t* connection)
         return {};
     const xcb_atom_t settings = InternAtom(connection, "_XSETTINGS_SETTINGS");
     const std::optional<std::string> property = PropertyBytes(connection, owner->owner, settings, settings);
-    return {true, property ? XftDpiSetting(*property) : std::nullopt};
+    if (!property)
+        return {true, std::nullopt, std::nullopt};
+    return {true, XftDpiSetting(*property), ThemeNameSetting(*property)};
 }
 
 }  // namespace rechnomat::platform::x11

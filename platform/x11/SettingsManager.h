@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 struct xcb_connection_t;
@@ -16,6 +17,8 @@ struct TSettingsManager {
     // In 1024ths of a dot per inch (98304 for 96), where it publishes one
     // that reads as a number.
     std::optional<std::int32_t> xftDpi;
+    // The theme it names for the desktop's programs (Net/ThemeName).
+    std::optional<std::string> themeName;
 };
 
 // The manager of the display's first screen, asked on `connection`.
@@ -27,5 +30,8 @@ TSettingsManager AskSettingsManager(xcb_connection_t* connection);
 // the settings before one that runs past the end only. Nothing where there
 // is none, or the one found is of another kind (a colour).
 std::optional<std::int32_t> XftDpiSetting(std::string_view property);
+
+// The Net/ThemeName the property holds, read in the same way: a text.
+std::optional<std::string> ThemeNameSetting(std::string_view property);
 
 }  // namespace rechnomat::platform::x11

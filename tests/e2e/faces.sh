@@ -68,11 +68,21 @@ done
 # other scales as with it; the error report, drawn in an outline face, the
 # same at every scale.
 face=/usr/share/wine/fonts/ms_sans_serif.ttf
-cat >"$folder/without-wine-fonts" <<'WRAPPER'
+# A mount namespace of its own hides the file from the program alone.
+# Another user makes one in a user namespace of its own, root without; in a
+# chroot (as in a fresh root made for the tests) neither can, and this part
+# is left out, saying so.
+namespaces=-rm
+[ "$(id -u)" -ne 0 ] || namespaces=-m
+cat >"$folder/without-wine-fonts" <<WRAPPER
 #!/bin/sh
-exec unshare -rm sh -c 'mount -t tmpfs none /usr/share/wine && exec "$@"' sh "$@"
+exec unshare $namespaces sh -c 'mount -t tmpfs none /usr/share/wine && exec "\$@"' sh "\$@"
 WRAPPER
 chmod +x "$folder/without-wine-fonts"
+if ! "$folder/without-wine-fonts" true 2>"$folder/unshare.errors"; then
+    echo "not checked without the bitmap face: no mount namespace here ($(cat "$folder/unshare.errors"))"
+    finish "a program copied alone draws with the installed program's faces at 100, 150 and 200 %"
+fi
 "$folder/without-wine-fonts" test ! -e "$face" || fail "the bitmap face's file cannot be hidden"
 prefix=$folder/without-wine-fonts
 line="Rechnomat: the bitmap face $face (package fonts-wine) cannot be read; an outline face stands in for it."

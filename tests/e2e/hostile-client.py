@@ -14,9 +14,10 @@ something to check.
   move WINDOW X Y               moves it (as any program can where no window
                                 manager runs)
   keys WINDOW COUNT SEED        sends it COUNT made-up random key presses
-  settings-manager DPI          runs as the XSETTINGS manager, publishing
-                                Xft/DPI (in 1024ths of a dot per inch), and
-                                prints "ready"; until it is ended
+  settings-manager DPI [THEME]  runs as the XSETTINGS manager, publishing
+                                Xft/DPI (in 1024ths of a dot per inch) and
+                                the theme's name (Net/ThemeName) if given,
+                                and prints "ready"; until it is ended
   settings-dpi DPI              has the running manager publish this Xft/DPI
 """
 import random
@@ -139,20 +140,29 @@ def keys(window, count, seed):
                                    detail=pick.choice(codes)), event_mask=X.KeyPressMask | X.KeyReleaseMask)
 
 
-def settings(serial, dpi):
-    """The XSETTINGS property, least significant byte first: the header,
-    then Xft/DPI as an integer setting of this serial."""
-    name = b"Xft/DPI"
+def setting(kind, name, serial, value):
+    """One setting of the property: its kind, name, serial and value."""
     padded = name + b"\0" * (-len(name) % 4)
-    return (struct.pack("<B3xII", 0, serial, 1) + struct.pack("<BxH", 0, len(name)) + padded +
-            struct.pack("<Ii", serial, dpi))
+    return struct.pack("<BxH", kind, len(name)) + padded + struct.pack("<I", serial) + value
 
 
-def settings_manager(dpi):
+def settings(serial, dpi, theme=None):
+    """The XSETTINGS property, least significant byte first: the header,
+    then Xft/DPI as an integer setting of this serial, and the theme's name
+    as a text one."""
+    published = [setting(0, b"Xft/DPI", serial, struct.pack("<i", dpi))]
+    if theme is not None:
+        name = theme.encode()
+        published.append(setting(1, b"Net/ThemeName", serial, struct.pack("<I", len(name)) + name +
+                                 b"\0" * (-len(name) % 4)))
+    return struct.pack("<B3xII", 0, serial, len(published)) + b"".join(published)
+
+
+def settings_manager(dpi, theme=None):
     window = own_window()
     selection = atom("_XSETTINGS_S0")
     window.set_selection_owner(selection, X.CurrentTime)
-    window.change_property(atom("_XSETTINGS_SETTINGS"), atom("_XSETTINGS_SETTINGS"), 8, settings(1, dpi))
+    window.change_property(atom("_XSETTINGS_SETTINGS"), atom("_XSETTINGS_SETTINGS"), 8, settings(1, dpi, theme))
     announcement = event.ClientMessage(window=ROOT, client_type=atom("MANAGER"),
                                        data=(32, [X.CurrentTime, selection, window.id, 0, 0]))
     ROOT.send_event(announcement, event_mask=X.StructureNotifyMask)
@@ -185,7 +195,7 @@ def main(action, *arguments):
     elif action == "keys":
         keys(int(arguments[0], 0), int(arguments[1]), int(arguments[2]))
     elif action == "settings-manager":
-        settings_manager(int(arguments[0]))
+        settings_manager(int(arguments[0]), *arguments[1:])
     elif action == "settings-dpi":
         settings_dpi(int(arguments[0]))
     else:

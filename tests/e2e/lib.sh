@@ -118,6 +118,24 @@ expect_file() { # printf format of the expected bytes
     printf "$1" | cmp -s - "$ini" || fail "settings file: $(od -c "$ini" | head -5)"
 }
 
+# Types a sum and reads the result, changes the height with Alt+3 and
+# closes with "off", which must store it.
+use_and_close() { # what
+    xdotool type '27+58'
+    xdotool key Return
+    expect_display '85' "$1: 27+58 Enter"
+    xdotool key alt+3
+    if ended; then
+        wait "$pid"
+        fail "$1: the program ended (status $?)"
+        pid=
+        return
+    fi
+    click_off
+    wait_until_ended
+    grep -q "^Height=138" "$ini" 2>/dev/null || fail "$1: the height was not stored: $(cat "$ini" 2>&1)"
+}
+
 # Answers the error report that a failed settings write shows at close.
 answer_error_report() {
     wait_for window_of "Rechnomat - Amperix" '[0-9]*' >/dev/null

@@ -139,14 +139,16 @@ def check_memory_indicator(main):
 
 
 def check_about_dialog(about_key):
+    """The dialog's texts, top to bottom, and its summary after them, which
+    reads them all once."""
     xdotool("mousemove", *about_key, "click", "1")
     dialog = wait_for(lambda: window("O Autorach", "dialog"), "the About dialog")
     if dialog is not None:
-        names = texts(dialog)
+        *names, summary = texts(dialog)
         if len(names) != len(ABOUT_TEXTS) or not all(map(matches, ABOUT_TEXTS, names)):
             fail(f"the About dialog reads {names}")
-        if dialog.description != ". ".join(names):
-            fail(f"the About dialog's description reads {dialog.description!r}")
+        if summary != ". ".join(names) or dialog.description:
+            fail(f"the About dialog's summary reads {summary!r}, its description {dialog.description!r}")
         xdotool("key", "Escape")
         wait_for(lambda: window("O Autorach") is None, "the About dialog to close")
 

@@ -7,6 +7,9 @@ prints "ready" once it is in place and then runs until it is killed.
                               accessibility is on and that its bus is at
                               ADDRESS
   silent-socket PATH          a Unix socket that accepts and never speaks
+  silent-x-display            an X display of a number no server has, whose
+                              socket accepts and never speaks: prints the
+                              number before "ready"
   drag WINDOW                 a drag from another program, dropped on the
                               window's middle (XdndEnter, XdndPosition,
                               XdndDrop)
@@ -59,14 +62,49 @@ def accessibility_bus(address):
     GLib.MainLoop().run()
 
 
-def silent_socket(path):
-    listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-    listener.bind(path)
-    listener.listen(16)
+def listen_silently(listener):
     ready()
     accepted = []
     while True:
         accepted.append(listener.accept()[0])
+
+
+def silent_socket(path):
+    listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    listener.bind(path)
+    listener.listen(16)
+    listen_silently(listener)
+
+
+def take_display_number():
+    """A display number no server has, taken as X servers take one: its lock
+    file made, with this process's id."""
+    for number in range(300, 400):
+        try:
+            lock = os.open("/tmp/.X%d-lock" % number, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o444)
+        except FileExistsError:
+            continue
+        os.write(lock, b"%10d\n" % os.getpid())
+        os.close(lock)
+        return number
+    sys.exit("no free display number")
+
+
+def silent_x_display():
+    os.makedirs("/tmp/.X11-unix", mode=0o1777, exist_ok=True)
+    number = take_display_number()
+    path = "/tmp/.X11-unix/X%d" % number
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
+    try:
+        listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        listener.bind(path)
+        listener.listen(16)
+        print(number, flush=True)
+        listen_silently(listener)
+    finally:
+        for made in (path, "/tmp/.X%d-lock" % number):
+            if os.path.exists(made):
+                os.unlink(made)
 
 
 def drag(window_id):
@@ -110,4 +148,5 @@ if __name__ == "__main__":
         drag(int(arguments[0], 0))
     else:
         {"silent-owner": silent_owner, "accessibility-bus": accessibility_bus,
-         "silent-socket": silent_socket, "closed-stderr": closed_stderr}[action](*arguments)
+         "silent-socket": silent_socket, "silent-x-display": silent_x_display,
+         "closed-stderr": closed_stderr}[action](*arguments)

@@ -40,24 +40,6 @@ started() { # command...
     return 1
 }
 
-# Types a sum and reads the result, changes the height with Alt+3 and
-# closes with "off", which must store it.
-use_and_close() { # what
-    xdotool type '27+58'
-    xdotool key Return
-    expect_display '85' "$1: 27+58 Enter"
-    xdotool key alt+3
-    if ended; then
-        wait "$pid"
-        fail "$1: the program ended (status $?)"
-        pid=
-        return
-    fi
-    click_off
-    wait_until_ended
-    grep -q "^Height=138" "$ini" 2>/dev/null || fail "$1: the height was not stored: $(cat "$ini" 2>&1)"
-}
-
 works() { # what, command...
     what=$1
     shift

@@ -5,10 +5,16 @@
 # xvfb.sh). After each key the test waits for what must follow the key's
 # own echo: a result, a memory change, an error and its end, the value
 # told by "where am I", the About dialog read whole, the first line of
-# Orca's review of the window. Then again with Orca's key echo off and
-# echo by character on, the speech server reading punctuation as Debian
-# configures it ("-" as "minus"): each typed digit is heard once, and
-# neither the window's title nor an error text has a minus in it.
+# Orca's review of the window. What a deafblind user reads: a braille
+# display of 40 cells on one line (brltty's TTY driver on a pseudo-terminal
+# whose far side logs the cells), on which everything spoken of a change
+# stands without the user moving, past Orca's 5-second messages, the value
+# at the start and with "where am I", and the number being typed, begun
+# anew with each number. Then again with Orca's key echo off and echo by
+# character on, the speech server reading punctuation as Debian configures
+# it ("-" as "minus"): each typed digit is heard once, neither the window's
+# title nor an error text has a minus in it, and a number typed after a
+# result stands alone on the braille display.
 #   speech.sh PROGRAM LOCALE_FOLDER   (pl_PL.UTF-8 built there)
 set -u
 program=$1
@@ -23,6 +29,19 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME/orca"
 export LOCPATH="$locales" LANG=pl_PL.UTF-8
 start_accessibility_buses || { fail "no session bus"; exit 1; }
 openbox --sm-disable >/dev/null 2>&1 &
+helpers="$helpers $!"
+
+# The braille display, which Orca reaches through BrlAPI on a socket named
+# after the test's X display, of which there is one at a time on a machine.
+cells=$folder/cells
+/usr/bin/python3 "$(dirname "$0")/braille-cells.py" "$folder/terminal" "$cells" &
+helpers="$helpers $!"
+wait_for test -s "$folder/terminal" || fail "no terminal for the braille display"
+display_number=${DISPLAY#*:}
+export BRLAPI_HOST=":${display_number%%.*}"
+mkdir "$folder/brltty"
+brltty -n -e -q -b tt -d "$(cat "$folder/terminal")" -B lines=1,columns=40 -x no -s no -f /dev/null \
+    -A "host=$BRLAPI_HOST,auth=none" -W "$folder/brltty" -U "$folder/brltty" >"$folder/brltty.log" 2>&1 &
 helpers="$helpers $!"
 
 # Starts a speech server and Orca, Orca with the settings given (JSON) or
@@ -91,6 +110,27 @@ said() { sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)'[[ {].*$/\1/p" "$said_log" | sed
 said_since() { said | tail -n +$(($1 + 1)); }
 said_after() { said_since "$1" | grep -qxF -- "$2"; }
 
+# What the braille display shows now; whether it shows $1 (a text, or with
+# -E a pattern), and whether a focused "=" shows the value $1 there: Orca 43
+# shows a key by its label, the display's text, Orca 48 by its description.
+cells_now() { tail -n 1 "$cells"; }
+shows() { cells_now | grep -q "${2:--F}" -- "$1"; }
+focus_shows() { shows "Wyświetlacz: $1 Oblicz, klawisz Enter|^Oblicz, klawisz Enter przycisk $1\$" -E; }
+# Waits for the braille display to show $1 (as shows does), then requires
+# it still there once Orca's messages have gone (5 seconds).
+braille_holds() { # what was done, text [-E]
+    what=$1
+    shift
+    wait_for shows "$@" || { fail "$what: the braille display shows '$(cells_now)', not '$1'"; return; }
+    sleep 6
+    shows "$@" || fail "$what: '$1' gone from the braille display, which shows '$(cells_now)'"
+}
+# The number just typed stands alone on the line.
+typed_alone() { # what was done, the number
+    wait_for shows "$2 \$l" || fail "$1: the braille display shows '$(cells_now)', not '$2 \$l'"
+    [ "$(cells_now)" = "$2 \$l" ] || fail "$1: the braille display shows '$(cells_now)', more than '$2'"
+}
+
 # Presses the keys and waits for the utterance; what was spoken after the
 # keys is then in $after.
 press() { # utterance expected, xdotool arguments...
@@ -125,22 +165,37 @@ start env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # The focus on "=" is told with the display.
 wait_for heard_since 0 "Oblicz, klawisz Enter" ||
     fail "the start: not heard the focus on \"=\" with the display: $(spoken | tr '\n' '|')"
+wait_for focus_shows 0 || fail "the start: the braille display shows '$(cells_now)', not \"=\" with 0"
 
 type_echoed "12,5*3" 1 2 5 3
+typed_alone "12,5*3" 3
 press "37,5" key Return
 [ "$(echo "$after" | grep -c '37,5')" -eq 1 ] || fail "the result not heard once: $(echo "$after" | tr '\n' '|')"
+braille_holds "the result" "37,5"
 press "37,5" key KP_Enter  # Orca's "where am I"
+wait_for focus_shows "37,5" || fail "where am I: the braille display shows '$(cells_now)', not \"=\" with 37,5"
 press "Pamięć: zajęta" key Home
+braille_holds "a memory store" "Pamięć: zajęta"
+type_echoed "2" 2
+typed_alone "a number after a result" 2
+press "-2" key Next  # +/-, which Orca takes in a text for the next page
+[ "$(echo "$after" | grep -c -- '-2')" -eq 1 ] || fail "the sign change not heard once: $(echo "$after" | tr '\n' '|')"
+braille_holds "the sign change" "-2"
 xdotool type --delay 150 "8/0"
 press "ERROR" key Return
 echo "$after" | grep -q "Amperix" && fail "the error announced as another window: $(echo "$after" | tr '\n' '|')"
+braille_holds "the error" "ERROR, OVERFLOW"
 press "OVERFLOW5" type 5
 [ "$(echo "$after" | grep -c 'OVERFLOW5')" -eq 1 ] ||
     fail "the error text typed onto not heard once: $(echo "$after" | tr '\n' '|')"
+braille_holds "a digit onto the error text" "OVERFLOW5"
 press "Oblicz, klawisz Enter" key Delete
+wait_for focus_shows 0 || fail "the error's end: the braille display shows '$(cells_now)', not \"=\" with 0"
 press "Obliczak. v.1.0 build" mousemove $(about_key) click 1
 echo "$after" | tr -d '\n' | grep -q "Prowadzący: dr inż. Jan Kowalski. Autorzy: Anna Nowak" ||
     fail "the About dialog not read with its fields: $(echo "$after" | tr '\n' '|')"
+[ "$(echo "$after" | tr -d '\n' | grep -o "Autorzy: Anna Nowak" | wc -l)" -eq 1 ] ||
+    fail "the About dialog not read once: $(echo "$after" | tr '\n' '|')"
 press "Oblicz, klawisz Enter" key Return
 # Orca's review of the window from its top line: the caption bar, with no
 # status bar ("pasek stanu") above it or in its place.
@@ -161,6 +216,9 @@ wait_for heard_since 0 "Oblicz, klawisz Enter" ||
     fail "with character echo, the start: not heard the focus on \"=\": $(spoken | tr '\n' '|')"
 type_echoed "9,46*2" 9 4 6 2
 press "18,92" key Return
+braille_holds "the result, with echo by character" "18,92"
+type_echoed "7" 7
+typed_alone "a number after a result, with echo by character" 7
 press "Amperix" keydown Insert key KP_Enter keyup Insert  # Orca's "read the title"
 xdotool type --delay 150 "7/0"
 press "OVERFLOW" key Return
@@ -172,4 +230,4 @@ click_off
 wait_until_ended
 stop_speech
 
-finish "a screen reader speaks each result, memory change and error once, each typed digit once"
+finish "a screen reader speaks each result, memory change and error once, each typed digit once, and shows each on braille"

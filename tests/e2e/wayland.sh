@@ -4,7 +4,8 @@
 # Wayland, takes its keys (clicked through the accessibility bus, since the
 # headless compositor has no seat) and shows the result, and at the close
 # stores its height and leaves the stored place as it was, since Wayland
-# does not tell a window where it is. With XWayland beside it, it runs on
+# does not tell a window where it is; so too beside an X display that never
+# answers. With XWayland beside it, it runs on
 # X11 as before, and the close stores where the compositor showed the
 # window. Both ways the window's rounded corners show the
 # compositor's background (magenta here), neither black nor the window's
@@ -32,6 +33,18 @@ press_keys "Cyfra 7" Dodawanie "Cyfra 8" Oblicz =15 "Wyłącz maszynę" || fail 
 expect_clean_end "Wayland"
 expect_file '[Window]\r\nLeft=250\r\nTop=40\r\nHeight=118\r\n'
 [ -s "$folder/errors" ] && fail "Wayland: messages on standard error: $(cat "$folder/errors")"
+
+# An X display that takes the connection and never answers, as a hung X
+# server does: natively on Wayland, once the display's time is over.
+/usr/bin/python3 "$(dirname "$0")/sick-desktop.py" silent-x-display >"$folder/silent-x" 2>&1 &
+helpers="$helpers $!"
+wait_for grep -qs ready "$folder/silent-x" || fail "no silent X display: $(cat "$folder/silent-x")"
+DISPLAY=":$(head -n 1 "$folder/silent-x")"
+export DISPLAY
+start_natively
+press_keys "Wyłącz maszynę" || fail "a silent X display: no off key"
+expect_clean_end "a silent X display"
+unset DISPLAY
 stop_weston
 
 # XWayland beside it: the X display wins, where the window keeps itself on

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdlib>
+
 #include "platform/StartFailure.h"
 
 namespace rechnomat::platform {
@@ -37,6 +39,27 @@ TEST(StartFailureReport, HoldsMessagesUntilDismissed)
     }
     EXPECT_EQ(shown.last(), "qt.qpa.xcb: later");
     qInstallMessageHandler(before);
+}
+
+// A thread the toolkit could not start is waited for in vain, whether the
+// window is shown yet or not: the program ends, saying why.
+TEST(StartFailureReportDeathTest, EndsOnAThreadTheToolkitCannotStart)
+{
+    for (const bool dismissed : {false, true}) {
+        EXPECT_EXIT(
+            {
+                TStartFailureReport report;
+                qCWarning(Other) << "held";
+                if (dismissed)
+                    report.Dismiss();
+                qWarning("QThread::start: Thread creation error (Resource temporarily unavailable)");
+                std::_Exit(0);
+            },
+            testing::ExitedWithCode(1),
+            dismissed ? "^qt\\.text: held\nRechnomat: cannot start: no thread can be started: [^\n]*\\.\n$"
+                      : "^Rechnomat: cannot start: no thread can be started: [^\n]*\\.\n$")
+            << (dismissed ? "dismissed" : "held");
+    }
 }
 
 }  // namespace

@@ -287,7 +287,7 @@ private slots:
         auto hasRed = [](const QImage& image) {
             for (int y = 0; y < image.height(); ++y) {
                 for (int x = 0; x < image.width(); ++x) {
-                    if (image.pixelColor(x, y) == ui::Colors::Red)
+                    if (image.pixelColor(x, y) == ui::Colors::MemoryHeld)
                         return true;
                 }
             }

@@ -1,8 +1,14 @@
 #include <QDir>
 #include <QImage>
+#include <QMetaType>
 #include <QtTest>
 
+#include <cmath>
+
 #include "tests/ui/FormFixture.h"
+#include "ui/look/ClassicLook.h"
+
+Q_DECLARE_METATYPE(rechnomat::ui::TColourScheme)
 
 namespace rechnomat::test {
 
@@ -59,6 +65,46 @@ private:
                                 .arg(differing)));
     }
 
+    // The desktop's high contrast asked for while the windows are made.
+    class TSchemeInUse {
+    public:
+        explicit TSchemeInUse(ui::TColourScheme scheme) { ui::UseColours(scheme); }
+        ~TSchemeInUse() { ui::UseColours(ui::TColourScheme::Classic); }
+    };
+
+    // WCAG's relative luminance of an sRGB colour, and the contrast ratio
+    // of two.
+    static double Luminance(const QColor& colour)
+    {
+        const auto linear = [](int value) {
+            const double channel = value / 255.0;
+            return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
+    }
+
+    static double ContrastRatio(const QColor& one, const QColor& other)
+    {
+        const double first = Luminance(one);
+        const double second = Luminance(other);
+        return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+    }
+
+    // The result with the memory and the rows, with this separator, and
+    // with the comma the About dialog.
+    static void CompareResultAndAbout(char32_t separator, const QString& name, const QString& look, qreal ratio)
+    {
+        TFormFixture f(separator, "[Window]\r\nHeight=200\r\n");
+        f.Type(QStringLiteral("1/3000"));
+        f.Press(Qt::Key_Return);
+        f.Press(Qt::Key_PageDown);
+        f.Press(Qt::Key_Home);
+        f.form1->Timer1Timer();
+        Compare(Render(*f.form1, ratio), name + look, ratio);
+        if (separator == U',')
+            Compare(Render(*f.form2, ratio), QStringLiteral("about") + look, ratio);
+    }
+
 private slots:
     void windowsLookTheSameEverywhere_data()
     {
@@ -82,15 +128,57 @@ private slots:
         QFETCH(qreal, ratio);
         QFETCH(uint, separator);
         QFETCH(QString, name);
-        TFormFixture f(separator, "[Window]\r\nHeight=200\r\n");
-        f.Type(QStringLiteral("1/3000"));
-        f.Press(Qt::Key_Return);
-        f.Press(Qt::Key_PageDown);
-        f.Press(Qt::Key_Home);
-        f.form1->Timer1Timer();
-        Compare(Render(*f.form1, ratio), name, ratio);
-        if (separator == U',')
-            Compare(Render(*f.form2, ratio), QStringLiteral("about"), ratio);
+        CompareResultAndAbout(separator, name, QString(), ratio);
+    }
+
+    void windowsInHighContrast_data()
+    {
+        QTest::addColumn<ui::TColourScheme>("scheme");
+        QTest::addColumn<QString>("look");
+        QTest::newRow("dark on light") << ui::TColourScheme::HighContrast << "-high-contrast";
+        QTest::newRow("light on dark") << ui::TColourScheme::HighContrastInverse << "-high-contrast-inverse";
+    }
+
+    // The same layout, sizes, texts and faces in the colours of high
+    // contrast.
+    void windowsInHighContrast()
+    {
+        QFETCH(ui::TColourScheme, scheme);
+        QFETCH(QString, look);
+        const TSchemeInUse inUse(scheme);
+        CompareResultAndAbout(U',', QStringLiteral("result"), look, 1);
+    }
+
+    // Each text of the keys, the display, the indicator, the caption bar,
+    // the menus and the hints stands out at least 7:1 from what lies under
+    // it, and so do the keys' edges from their faces.
+    void everyTextStandsOutInHighContrast_data()
+    {
+        QTest::addColumn<ui::TColourScheme>("scheme");
+        QTest::newRow("dark on light") << ui::TColourScheme::HighContrast;
+        QTest::newRow("light on dark") << ui::TColourScheme::HighContrastInverse;
+    }
+
+    void everyTextStandsOutInHighContrast()
+    {
+        QFETCH(ui::TColourScheme, scheme);
+        const ui::TColours& colours = ui::ColoursOf(scheme);
+        const std::tuple<const char*, QColor, QColor> pairs[] = {
+            {"digits", colours.Digits, colours.BtnFace},
+            {"operators", colours.Operators, colours.BtnFace},
+            {"About key", colours.AboutKey, colours.BtnFace},
+            {"other keys and rows", colours.WindowText, colours.BtnFace},
+            {"keys' edges", colours.DarkShadow, colours.BtnFace},
+            {"display", colours.WindowText, colours.Window},
+            {"memory indicator", colours.MemoryHeld, colours.Window},
+            {"caption", colours.CaptionText, colours.ActiveCaption},
+            {"caption's end", colours.CaptionText, colours.ActiveCaptionGradient},
+            {"chosen menu item", colours.HighlightText, colours.Highlight},
+            {"hint", colours.WindowText, colours.InfoBk},
+        };
+        for (const auto& [what, text, under] : pairs)
+            QVERIFY2(ContrastRatio(text, under) >= 7,
+                     qPrintable(QStringLiteral("%1: %2:1").arg(QLatin1String(what)).arg(ContrastRatio(text, under))));
     }
 };
 

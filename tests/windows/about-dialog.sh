@@ -99,12 +99,11 @@ result 2 at 30,40"
 [ "$(cat "$host_output")" = "$expected" ] || fail "results: $(cat "$host_output")"
 
 # At 150 %: the session's dpi for the programs started meanwhile.
-desktop='HKCU\Control Panel\Desktop'
-windows reg add "$desktop" /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
+at_dpi 144
 windows "$host" about 1 >"$host_output" 2>&1 &
 programs=$!
 read_dialog
-windows reg delete "$desktop" /v LogPixels /f >/dev/null 2>&1
+at_dpi 96
 [ "$(line client)" = "327x396" ] || fail "client area at 150 %: $(line client)"
 grep -q '^control 1 Button .* 108,345 113x38 OK$' "$folder/read" || fail "OK at 150 %: $(grep '^control 1 ' "$folder/read")"
 grep -q '^control 1001 Static .* 0,8 324x36 Obliczak$' "$folder/read" || fail "the title at 150 %"

@@ -101,3 +101,15 @@ point_at_display() {
     set -- $(line origin | tr ',' ' ')
     xdotool mousemove $(($1 + 60)) $(($2 + 8))
 }
+
+# The programs of the session started from now on see a screen of DPI dots
+# per inch, as a system set to that scale shows them: Wine 8 takes the
+# user's LogPixels for every monitor, Wine 10 keeps each monitor's own in
+# its display source's key, found when the session started.
+at_dpi() { # dpi
+    windows reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+    for source in $(windows reg query 'HKCC\System\CurrentControlSet\Control\Video' /s 2>/dev/null |
+        tr -d '\r' | grep '^HKEY.*\\0000$'); do
+        windows reg add "$source" /v Dpi /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+    done
+}

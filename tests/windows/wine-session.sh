@@ -20,10 +20,12 @@ shift 2
 
 # Runs the command as the session's user, in the shell's place (in a
 # subshell to go on). Root may write into any folder, and the tests need
-# folders their programs cannot write: as root, the session is nobody's.
+# folders their programs cannot write: as root, the session keeps root's
+# files and folders (a clone in /root, which no other user may enter) but
+# loses the capabilities that override their modes.
 as_session_user() { # command...
     if [ "$(id -u)" -eq 0 ]; then
-        exec setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"
+        exec setpriv --bounding-set=-dac_override,-dac_read_search "$@"
     fi
     exec "$@"
 }
@@ -46,8 +48,9 @@ session_environment() {
 
 start() {
     stop
+    # A start that fails says where, and leaves nothing running behind it.
+    trap 'failed_start' EXIT
     mkdir -p "$state/home" "$state/prefix" "$state/read-only"
-    [ "$(id -u)" -ne 0 ] || chown -R nobody:nogroup "$state"
     # A folder that the session's programs cannot write, with a settings
     # file in it, as an installed program's.
     printf '[Window]\r\nLeft=7\r\n' >"$state/read-only/Rechnomat.ini"
@@ -70,8 +73,8 @@ start() {
     session_environment
     # In a session of their own, so that a signal to the process group
     # that started them (a test runner ending a test) leaves them running.
-    setsid --wait sh "$0" as-user "$state" wineserver -p </dev/null >/dev/null 2>&1
-    setsid --wait sh "$0" as-user "$state" wine cmd /c exit </dev/null >/dev/null 2>&1
+    setsid --wait sh "$0" as-user "$state" wineserver -p </dev/null >"$state/wine.log" 2>&1
+    setsid --wait sh "$0" as-user "$state" wine cmd /c exit </dev/null >>"$state/wine.log" 2>&1
     # The system's faces where Windows keeps them: Wine's own, which
     # Debian's Wine does not read from its data folder, so that a face the
     # programs ask for is not some face of the machine's; and the session's
@@ -79,6 +82,13 @@ start() {
     (as_session_user cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/")
     (as_session_user wine regedit /S "$(cd "$(dirname "$0")" && pwd)/session.reg") </dev/null >/dev/null 2>&1
     echo "Wine session in $WINEPREFIX on $DISPLAY"
+    trap - EXIT
+}
+
+failed_start() {
+    echo "the Wine session did not start; its server and first program said:" >&2
+    cat "$state/wine.log" >&2 2>/dev/null || echo "(nothing)" >&2
+    stop
 }
 
 stop() {

@@ -9,7 +9,8 @@
 
 #include <optional>
 
-#include "ui/accessibility/TypedEcho.h"
+#include "ui/accessibility/FocusLine.h"
+#include "ui/accessibility/ScreenPixels.h"
 
 namespace rechnomat::ui {
 
@@ -26,30 +27,56 @@ bool IsUnseenKey(const QWidget& control)
     return control.isWindow() && qobject_cast<const QAbstractButton*>(&control) != nullptr;
 }
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-// Where the toolkit has no announcements: a notification of the window's
-// status bar, neither drawn, whose text is the last announcement. Screen
-// readers speak a notification as it appears (one of a status bar without
-// naming its role), so it is shown to them for each one. The status bar
-// reads that text too, so a reader's command to read the status bar
-// repeats it; the notification is then read as part of the status bar and
-// is not its listed child, and the status bar, with no size and no listed
-// child, is not among what a reader's review of the window finds on it.
-class TNotification : public QWidget, public TSpokenText {
+// A control that is never drawn, of no size.
+void Unseen(QWidget& control)
+{
+    control.setAttribute(Qt::WA_TransparentForMouseEvents);
+    control.setGeometry(0, 0, 0, 0);
+    control.show();
+}
+
+// A dialog's summary: the text screen readers read when it opens.
+class TSummary : public QWidget, public TSpokenText {
 public:
-    explicit TNotification(QWidget* statusBar) : QWidget(statusBar) { Unseen(*this); }
+    explicit TSummary(QWidget* dialog) : QWidget(dialog)
+    {
+        setObjectName(QStringLiteral("summary"));
+        Unseen(*this);
+    }
 
     QString SpokenText() const override { return text; }
-    bool IsSpoken() const override { return false; }
 
     QString text;
+};
 
-    static void Unseen(QWidget& control)
-    {
-        control.setAttribute(Qt::WA_TransparentForMouseEvents);
-        control.setGeometry(0, 0, 0, 0);
-        control.show();
-    }
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// Where the toolkit has no announcements: a notification of the window's
+// status bar, neither drawn, holding a text that is the last announcement.
+// Screen readers speak a notification as it appears (one of a status bar
+// without naming its role), and show its texts on a braille display for a
+// moment. The status bar reads that text too, so a reader's command to read
+// the status bar repeats it; the notification is then read as part of the
+// status bar and is not its listed child, and the status bar, with no size
+// and no listed child, is not among what a reader's review of the window
+// finds on it.
+class TNotificationText : public QWidget, public TSpokenText {
+public:
+    explicit TNotificationText(QWidget* notification) : QWidget(notification) { Unseen(*this); }
+
+    QString SpokenText() const override { return text; }
+
+    QString text;
+};
+
+// Named by its text alone, which is read once.
+class TNotification : public QWidget, public TSpokenText {
+public:
+    explicit TNotification(QWidget* statusBar) : QWidget(statusBar), text(this) { Unseen(*this); }
+
+    QString SpokenText() const override { return {}; }
+    bool IsSpoken() const override { return false; }
+
+    TNotificationText text;
 };
 
 class TStatusBar : public QWidget, public TSpokenText {
@@ -57,10 +84,10 @@ public:
     explicit TStatusBar(QWidget* window) : QWidget(window), notification(this)
     {
         setObjectName(QStringLiteral("announcements"));
-        TNotification::Unseen(*this);
+        Unseen(*this);
     }
 
-    QString SpokenText() const override { return notification.text; }
+    QString SpokenText() const override { return notification.text.text; }
 
     TNotification notification;
 };
@@ -88,12 +115,34 @@ std::optional<QAccessible::Role> AnnouncementRole(const QObject*)
 }
 #endif
 
+// A control of some size that lies wholly outside what its window shows.
+bool OutOfSight(const QWidget& control)
+{
+    return !control.isWindow() && !control.rect().isEmpty() && control.visibleRegion().isEmpty();
+}
+
 // The spoken state of the window of `key` while the key has the focus in
 // its window (whether or not the window is the active one just then).
 QString FocusedState(const QWidget& key)
 {
     const auto* state = dynamic_cast<const TSpokenState*>(key.window());
     return state != nullptr && key.window()->focusWidget() == &key ? state->SpokenState() : QString();
+}
+
+using TRelations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
+
+// Orca 43 (with Qt 6.4) shows a key on a braille display by its label and
+// name, not its description: the display labels the key that has the
+// focus. Orca 48 keeps the text of a label for up to a minute, and has the
+// state from the description.
+QWidget* LabellingDisplay([[maybe_unused]] const QWidget& key)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    const auto* state = dynamic_cast<const TSpokenState*>(key.window());
+    if (state != nullptr && key.window()->focusWidget() == &key)
+        return &state->StateDisplay();
+#endif
+    return nullptr;
 }
 
 // A key of a window: a button whose description is its window's state
@@ -113,13 +162,23 @@ public:
     }
 
     // A key that can hold the focus in a window that typing changes takes
-    // typing, as a text field does (ui/accessibility/TypedEcho.h).
+    // typing, as a text field does (ui/accessibility/FocusLine.h).
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.editable =
             dynamic_cast<const TSpokenState*>(widget()->window()) != nullptr && widget()->focusPolicy() != Qt::NoFocus;
         return state;
+    }
+
+    QRect rect() const override { return ScreenPixels(*widget(), widget()->rect()); }
+
+    TRelations relations(QAccessible::Relation match) const override
+    {
+        auto related = QAccessibleWidget::relations(match);
+        if (QWidget* display = LabellingDisplay(*widget()); display != nullptr && (match & QAccessible::Label))
+            related.append({QAccessible::queryAccessibleInterface(display), QAccessible::Label});
+        return related;
     }
 
     QStringList actionNames() const override { return QAccessibleWidget::actionNames() << pressAction(); }
@@ -145,9 +204,16 @@ private:
 // constructed.
 class TAccessibleControl : public QAccessibleWidget {
 public:
-    using TRelations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
-
     explicit TAccessibleControl(QWidget* control) : QAccessibleWidget(control) {}
+
+    QRect rect() const override { return ScreenPixels(*widget(), widget()->rect()); }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.offscreen = state.offscreen || OutOfSight(*widget());
+        return state;
+    }
 
     QAccessible::Role role() const override
     {
@@ -170,15 +236,15 @@ public:
         return QAccessibleWidget::text(kind);
     }
 
-    // A dialog's texts label the dialog, whose description reads them all
-    // in order: screen readers then read that once, rather than picking out
-    // the longer texts on their own.
+    // A dialog's texts label the dialog, whose summary reads them all in
+    // order: screen readers then read that once, rather than picking out the
+    // longer texts on their own.
     TRelations relations(QAccessible::Relation match) const override
     {
         auto related = QAccessibleWidget::relations(match);
         QWidget* window = widget()->window();
-        if (SpokenTextOf(object()) != nullptr && qobject_cast<QDialog*>(window) != nullptr &&
-            (match & QAccessible::Labelled))
+        if (SpokenTextOf(object()) != nullptr && dynamic_cast<const TSummary*>(object()) == nullptr &&
+            qobject_cast<QDialog*>(window) != nullptr && (match & QAccessible::Labelled))
             related.append({QAccessible::queryAccessibleInterface(window), QAccessible::Labelled});
         return related;
     }
@@ -219,7 +285,7 @@ QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
     if (object == nullptr)
         return nullptr;
     if (!object->isWidgetType())
-        return CreateTypedTextInterface(object);
+        return CreateFocusLineInterface(object);
     auto* control = static_cast<QWidget*>(object);
     const bool ownWindow = className == u"QDialog" && object->metaObject() == &QDialog::staticMetaObject;
     if (ownWindow || (className == u"QWidget" && object->metaObject() == &QWidget::staticMetaObject))
@@ -242,6 +308,32 @@ void InstallAccessibleInterfaces()
     QAccessible::installFactory(CreateInterface);
 }
 
+void ReadWhenShown(QWidget& dialog, const QString& summary)
+{
+    auto* existing =
+        dynamic_cast<TSummary*>(dialog.findChild<QWidget*>(QStringLiteral("summary"), Qt::FindDirectChildrenOnly));
+    TSummary* shown = existing != nullptr ? existing : new TSummary(&dialog);
+    shown->text = summary;
+    AnnounceNameChange(*shown);
+}
+
+// Each control's showing as last told is kept with it; before the window
+// shows, each is not showing as the window is not.
+void AnnounceShownControls(QWidget& window)
+{
+    static constexpr char ToldOutOfSight[] = "rechnomatToldOutOfSight";
+    if (!QAccessible::isActive() || !window.isVisible())
+        return;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        const bool outOfSight = OutOfSight(*control);
+        if (control->property(ToldOutOfSight).toBool() == outOfSight)
+            continue;
+        control->setProperty(ToldOutOfSight, outOfSight);
+        QAccessibleEvent event(control, outOfSight ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 void AnnounceNameChange(QWidget& control)
 {
     QAccessibleEvent event(&control, QAccessible::NameChanged);
@@ -257,7 +349,7 @@ void Announce(QWidget& window, const QString& text)
     QAccessible::updateAccessibility(&event);
 #else
     TNotification& notification = NotificationOf(window);
-    notification.text = text;
+    notification.text.text = text;
     QAccessibleEvent event(&notification, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&event);
 #endif

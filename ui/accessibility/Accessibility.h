@@ -25,6 +25,8 @@ protected:
 class TSpokenState {
 public:
     virtual QString SpokenState() const = 0;
+    // The control that shows the state (the display).
+    virtual QWidget& StateDisplay() const = 0;
 
 protected:
     ~TSpokenState() = default;
@@ -40,10 +42,23 @@ QString SpokenForm(const QString& text);
 // children, the main window as a window, and keys that belong to no window
 // out of sight altogether. A key is a button with its accessible name;
 // while it has the focus, its description is its window's spoken state
-// ("37,5"). A window's title is read in its spoken form. The texts of a
-// dialog label it, and its description reads them.
+// ("37,5"), and with Qt 6.4 the control that shows the state labels it. A
+// window's title is read in its spoken form. The texts of a dialog label
+// it, and the dialog's summary (ReadWhenShown) reads them. Every place is
+// given in the screen's device pixels (ui/accessibility/ScreenPixels.h); a
+// control that lies wholly outside what its window shows (a diagnostic row
+// below a short window) is not showing.
 // Once, after the application object exists.
 void InstallAccessibleInterfaces();
+
+// Has screen readers read `summary` when `dialog` opens, after its title,
+// rather than picking out the longer of its texts on their own: a text of
+// the dialog that is not drawn and reads in no review of it.
+void ReadWhenShown(QWidget& dialog, const QString& summary);
+
+// Tells screen readers which of the window's controls now show and which
+// no longer do: once the window shows, and after a change of its height.
+void AnnounceShownControls(QWidget& window);
 
 // Tells screen readers that the spoken text of `control` has changed.
 void AnnounceNameChange(QWidget& control);

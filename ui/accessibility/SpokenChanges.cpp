@@ -16,4 +16,21 @@ std::optional<QString> SpokenDisplayChange(const TSpokenChanges& changes)
     return SpokenForm(*changes.display);
 }
 
+QString LineBeforeEcho(const TSpokenChanges& changes, const QString& display)
+{
+    const QString typed = changes.typed.value_or(QString());
+    if (changes.typedIntoNumber && display.endsWith(typed))
+        return display.chopped(typed.size());
+    return display;
+}
+
+std::optional<QString> ToldOnLine(const TSpokenChanges& changes)
+{
+    if (EchoedEntry(changes))
+        return std::nullopt;
+    if (changes.memory)
+        return changes.memory;
+    return SpokenDisplayChange(changes);
+}
+
 }  // namespace rechnomat::ui

@@ -22,6 +22,9 @@ struct TSpokenChanges {
     // The focus moved, so the screen reader tells the control that took it,
     // with the display (the error state's start and end).
     bool focusMoved = false;
+    // The input was Page Up or Page Down, which screen readers take in a
+    // text field for paging through its lines.
+    bool paging = false;
 };
 
 // What the screen reader is told after the input, before the memory
@@ -31,5 +34,17 @@ struct TSpokenChanges {
 // number is that echo). Empty if nothing.
 std::optional<QString> EchoedEntry(const TSpokenChanges& changes);
 std::optional<QString> SpokenDisplayChange(const TSpokenChanges& changes);
+
+// What the focused control's line (ui/accessibility/FocusLine.h) reads in
+// front of the character echoed: the number on the display without it,
+// where it went into the number ("12" before "5" of "125", nothing before
+// the first digit of a number), else the display an operator follows
+// ("37,5" before "+"). `display`: the display's text after the input, in
+// its spoken form.
+QString LineBeforeEcho(const TSpokenChanges& changes, const QString& display);
+
+// What the line shows in place of what it held, with no echo: the last of
+// the texts spoken of a change (the memory's state after the display's).
+std::optional<QString> ToldOnLine(const TSpokenChanges& changes);
 
 }  // namespace rechnomat::ui

@@ -3,7 +3,7 @@
 namespace rechnomat::ui {
 
 TMemoryIndicator::TMemoryIndicator(QWidget* parent)
-    : TPanel(parent, TPanel::Lowered, Colors::Red, QStringLiteral("PanelMemo"))
+    : TPanel(parent, TPanel::Lowered, Colors::MemoryHeld, QStringLiteral("PanelMemo"))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }

@@ -11,6 +11,84 @@ namespace rechnomat::ui {
 
 namespace {
 
+const TColours& ClassicColours()
+{
+    static const TColours colours{
+        .BtnFace{192, 192, 192},
+        .BtnHighlight{255, 255, 255},
+        .BtnShadow{128, 128, 128},
+        .DarkShadow{0, 0, 0},
+        .Window{255, 255, 255},
+        .WindowText{0, 0, 0},
+        .InfoBk{255, 255, 225},
+        .ActiveCaption{0, 0, 128},
+        .ActiveCaptionGradient{16, 132, 208},
+        .CaptionText{255, 255, 255},
+        .Highlight{0, 0, 128},
+        .HighlightText{255, 255, 255},
+        .Digits{0, 0, 255},
+        .Operators{0, 128, 0},
+        .AboutKey{128, 128, 128},
+        .MemoryHeld{255, 0, 0},
+    };
+    return colours;
+}
+
+// Black on white; the inner shadow of a bevel stays grey, so that a
+// disabled menu item's embossed caption still looks disabled.
+const TColours& HighContrastColours()
+{
+    static const TColours colours{
+        .BtnFace{255, 255, 255},
+        .BtnHighlight{255, 255, 255},
+        .BtnShadow{128, 128, 128},
+        .DarkShadow{0, 0, 0},
+        .Window{255, 255, 255},
+        .WindowText{0, 0, 0},
+        .InfoBk{255, 255, 255},
+        .ActiveCaption{0, 0, 0},
+        .ActiveCaptionGradient{0, 0, 0},
+        .CaptionText{255, 255, 255},
+        .Highlight{0, 0, 0},
+        .HighlightText{255, 255, 255},
+        .Digits{0, 0, 160},
+        .Operators{0, 80, 0},
+        .AboutKey{0, 0, 0},
+        .MemoryHeld{160, 0, 0},
+    };
+    return colours;
+}
+
+// White on black, the edges white.
+const TColours& HighContrastInverseColours()
+{
+    static const TColours colours{
+        .BtnFace{0, 0, 0},
+        .BtnHighlight{255, 255, 255},
+        .BtnShadow{128, 128, 128},
+        .DarkShadow{255, 255, 255},
+        .Window{0, 0, 0},
+        .WindowText{255, 255, 255},
+        .InfoBk{0, 0, 0},
+        .ActiveCaption{255, 255, 255},
+        .ActiveCaptionGradient{255, 255, 255},
+        .CaptionText{0, 0, 0},
+        .Highlight{255, 255, 255},
+        .HighlightText{0, 0, 0},
+        .Digits{128, 192, 255},
+        .Operators{128, 255, 128},
+        .AboutKey{255, 255, 255},
+        .MemoryHeld{255, 128, 128},
+    };
+    return colours;
+}
+
+TColours& ColoursInUse()
+{
+    static TColours colours = ClassicColours();
+    return colours;
+}
+
 // The bitmap face's strikes, by the character height they draw: the
 // strike's size, its cell, and the size at which the outline stand-in
 // (Liberation Sans condensed to NarrowStretch) has the same digit height
@@ -63,6 +141,26 @@ int NaturalWidth(const QString& text, const TFontSpec& font, qreal devicePixelRa
 }
 
 }  // namespace
+
+const TColours& ColoursOf(TColourScheme scheme)
+{
+    switch (scheme) {
+    case TColourScheme::HighContrast: return HighContrastColours();
+    case TColourScheme::HighContrastInverse: return HighContrastInverseColours();
+    case TColourScheme::Classic: break;
+    }
+    return ClassicColours();
+}
+
+void UseColours(TColourScheme scheme)
+{
+    ColoursInUse() = ColoursOf(scheme);
+}
+
+const TColours& CurrentColours()
+{
+    return ColoursInUse();
+}
 
 bool TFontSpec::IsBitmap(qreal devicePixelRatio, bool narrowed) const
 {
@@ -155,7 +253,7 @@ void DrawText(QPainter& painter, const QRect& rect, const QString& text, const T
         painter.translate(-(rect.right() + 1), 0);
     }
     painter.setFont(font.Font(ratio, narrowed));
-    painter.setPen(font.color);
+    painter.setPen(font.color.get());
     const QPoint baseline(x, top + font.Ascent());
     painter.drawText(baseline, text);
     if (Overstrike(font, ratio, narrowed))

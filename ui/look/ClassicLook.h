@@ -5,31 +5,51 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 class QPainter;
 
 namespace rechnomat::ui {
 
-// The interface's colours, fixed (grey faces, white highlights, navy
-// selection): the calculator looks the same on every desktop, and reading
-// the desktop's theme would cost start-up time.
+// The interface's colours: the classic ones, grey faces, white highlights,
+// navy selection, the same on every desktop; or where the desktop asks for
+// high contrast, black and white ones, with every text at least 7:1 to what
+// lies under it, dark on light or light on dark. Chosen once, at the start,
+// before any window is made.
+struct TColours {
+    QColor BtnFace, BtnHighlight, BtnShadow, DarkShadow;
+    QColor Window, WindowText, InfoBk;
+    QColor ActiveCaption, ActiveCaptionGradient, CaptionText;
+    QColor Highlight, HighlightText;
+    // The captions of the digit keys and the separator, of the operators
+    // and percent, and of the About key; the held memory's dot.
+    QColor Digits, Operators, AboutKey, MemoryHeld;
+};
+
+enum class TColourScheme { Classic, HighContrast, HighContrastInverse };
+
+const TColours& ColoursOf(TColourScheme scheme);
+void UseColours(TColourScheme scheme);
+
+// The colours in use, each named by its place in them.
+const TColours& CurrentColours();
 namespace Colors {
-inline const QColor BtnFace(192, 192, 192);
-inline const QColor BtnHighlight(255, 255, 255);
-inline const QColor BtnShadow(128, 128, 128);
-inline const QColor DarkShadow(0, 0, 0);
-inline const QColor Window(255, 255, 255);
-inline const QColor WindowText(0, 0, 0);
-inline const QColor InfoBk(255, 255, 225);
-inline const QColor ActiveCaption(0, 0, 128);
-inline const QColor ActiveCaptionGradient(16, 132, 208);
-inline const QColor CaptionText(255, 255, 255);
-inline const QColor Highlight(0, 0, 128);
-inline const QColor HighlightText(255, 255, 255);
-inline const QColor Blue(0, 0, 255);
-inline const QColor Green(0, 128, 0);
-inline const QColor Gray(128, 128, 128);
-inline const QColor Red(255, 0, 0);
-inline const QColor Black(0, 0, 0);
+inline const QColor& BtnFace = CurrentColours().BtnFace;
+inline const QColor& BtnHighlight = CurrentColours().BtnHighlight;
+inline const QColor& BtnShadow = CurrentColours().BtnShadow;
+inline const QColor& DarkShadow = CurrentColours().DarkShadow;
+inline const QColor& Window = CurrentColours().Window;
+inline const QColor& WindowText = CurrentColours().WindowText;
+inline const QColor& InfoBk = CurrentColours().InfoBk;
+inline const QColor& ActiveCaption = CurrentColours().ActiveCaption;
+inline const QColor& ActiveCaptionGradient = CurrentColours().ActiveCaptionGradient;
+inline const QColor& CaptionText = CurrentColours().CaptionText;
+inline const QColor& Highlight = CurrentColours().Highlight;
+inline const QColor& HighlightText = CurrentColours().HighlightText;
+inline const QColor& Digits = CurrentColours().Digits;
+inline const QColor& Operators = CurrentColours().Operators;
+inline const QColor& AboutKey = CurrentColours().AboutKey;
+inline const QColor& MemoryHeld = CurrentColours().MemoryHeld;
 }  // namespace Colors
 
 // A face of the interface: the "MS Sans Serif" bitmap face or the metric
@@ -40,7 +60,8 @@ struct TFontSpec {
     Face face = SansSerif;
     int pixelHeight = 11;
     bool bold = false;
-    QColor color = Colors::WindowText;
+    // One of the colours in use (Colors).
+    std::reference_wrapper<const QColor> color = Colors::WindowText;
 
     // The face as drawn on a device of this pixel ratio. The bitmap face
     // cannot grow with the screen's scale or be narrowed: at any ratio but
@@ -59,13 +80,13 @@ struct TFontSpec {
 // The fonts of the calculator's controls.
 namespace Fonts {
 inline const TFontSpec Window{TFontSpec::SansSerif, 11, false, Colors::WindowText};
-inline const TFontSpec Digits{TFontSpec::SansSerif, 11, false, Colors::Blue};
-inline const TFontSpec Separator{TFontSpec::Arial, 11, true, Colors::Blue};
-inline const TFontSpec Operators{TFontSpec::Arial, 13, false, Colors::Green};  // and percent
+inline const TFontSpec Digits{TFontSpec::SansSerif, 11, false, Colors::Digits};
+inline const TFontSpec Separator{TFontSpec::Arial, 11, true, Colors::Digits};
+inline const TFontSpec Operators{TFontSpec::Arial, 13, false, Colors::Operators};  // and percent
 inline const TFontSpec MemoryKeys{TFontSpec::Arial, 11, false, Colors::WindowText};
 inline const TFontSpec SignChange{TFontSpec::Arial, 11, false, Colors::WindowText};
-inline const TFontSpec AboutKey{TFontSpec::SansSerif, 11, false, Colors::Gray};
-inline const TFontSpec ResultKey{TFontSpec::SansSerif, 13, true, Colors::Black};
+inline const TFontSpec AboutKey{TFontSpec::SansSerif, 11, false, Colors::AboutKey};
+inline const TFontSpec ResultKey{TFontSpec::SansSerif, 13, true, Colors::WindowText};
 inline const TFontSpec OffKey{TFontSpec::Arial, 11, false, Colors::WindowText};
 inline const TFontSpec ClearKey{TFontSpec::SansSerif, 11, true, Colors::WindowText};
 inline const TFontSpec Display{TFontSpec::Arial, 11, true, Colors::WindowText};

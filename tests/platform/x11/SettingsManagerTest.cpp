@@ -125,5 +125,37 @@ const TCase Cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, XftDpiSettings, testing::ValuesIn(Cases), test::CaseName());
 
+struct TThemeCase {
+    const char* name;
+    std::string property;
+    std::optional<std::string> expected;
+};
+
+class ThemeNameSettings : public testing::TestWithParam<TThemeCase> {};
+
+TEST_P(ThemeNameSettings, AreReadAsTexts)
+{
+    EXPECT_EQ(ThemeNameSetting(GetParam().property), GetParam().expected);
+}
+
+const TThemeCase ThemeCases[] = {
+    {"AmongOthers",
+     TProperty(true, 3)
+         .Integer("Xft/DPI", 1, Dpi96)
+         .Text("Net/ThemeName", 4, "HighContrast")
+         .Text("Net/IconThemeName", 2, "Adwaita")
+         .Bytes(),
+     "HighContrast"},
+    {"NewerSerialWins",
+     TProperty(false, 2).Text("Net/ThemeName", 9, "HighContrastInverse").Text("Net/ThemeName", 3, "Adwaita").Bytes(),
+     "HighContrastInverse"},
+    {"Empty", TProperty(false, 1).Text("Net/ThemeName", 1, "").Bytes(), ""},
+    {"AnInteger", TProperty(false, 1).Integer("Net/ThemeName", 1, 7).Bytes(), std::nullopt},
+    {"CutShort", TProperty(false, 1).Text("Net/ThemeName", 1, "HighContrast").Bytes(5), std::nullopt},
+    {"None", TProperty(false, 1).Integer("Xft/DPI", 1, Dpi96).Bytes(), std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, ThemeNameSettings, testing::ValuesIn(ThemeCases), test::CaseName());
+
 }  // namespace
 }  // namespace rechnomat::platform::x11

@@ -1,12 +1,13 @@
-#include "platform/ClosedPipes.h"
+#include "platform/WriteSignals.h"
 
 #include <csignal>
 
 namespace rechnomat::platform {
 
-void IgnoreClosedPipes()
+void IgnoreWriteSignals()
 {
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace rechnomat::platform
