@@ -342,12 +342,17 @@ void TForm1::SetOuterHeight(int height)
     ShowHeight(height);
 }
 
-// The shape follows the window's size, so all four corners are rounded
-// whatever height the window has.
+// The client area is the height's in proportion and the frame and caption
+// are the system's at the dpi, which need not be in proportion (Wine's
+// caption is not): so a height cuts the window's content at the same place
+// at every scale. The shape follows the window's size, so all four corners
+// are rounded whatever height the window has.
 void TForm1::ShowHeight(int height)
 {
     outerHeight_ = std::max(height, 1);
-    SetWindowPos(window_, nullptr, 0, 0, Scaled(logic::OuterWidth, dpi_), Scaled(outerHeight_, dpi_),
+    const SIZE client{Scaled(ClientWidth, dpi_), Scaled(std::max(outerHeight_ - logic::LowestHeight, 0), dpi_)};
+    const RECT outer = OuterRect(client, FormStyle, FormExtendedStyle, dpi_);
+    SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     ApplyShape();
 }

@@ -9,7 +9,7 @@
 # copy and paste with Ctrl+C and Ctrl+V and from the display's menu; the
 # names and roles a screen reader reads, and the names it hears change; the
 # About dialog from its key; the place and height kept in the settings file
-# and read at the next start. Pictures of the window go to PICTURES.
+# and read at the next start; the heights' client areas at 200 %. Pictures of the window go to PICTURES.
 #   main-window.sh STATE PROBE PROGRAM PICTURES [openbox]
 set -u
 state=$1 probe=$2 program=$3 pictures=$4 manager=${5:-}
@@ -136,6 +136,9 @@ for expected in "200 push button|Oblicz, klawisz Enter" "101 push button|Cyfra 7
     "303 static text|Pamięć: pusta|invisible"; do
     grep -qxF "accessible $expected" "$folder/accessible" || fail "not read as \"$expected\""
 done
+# Each of the 25 keys a named push button.
+[ "$(grep -c '^accessible [12][0-9][0-9] push button|[^|]' "$folder/accessible")" -eq 25 ] ||
+    fail "keys not read as named push buttons: $(grep -v 'push button|[^|]' "$folder/accessible")"
 probe names TForm1 3 >"$folder/names" &
 names=$!
 sleep 1
@@ -170,5 +173,22 @@ read_form
 [ "$(line place)" = "250,40 127x200" ] || fail "not started where it was closed: $(line place)"
 probe close TForm1
 wait_for calculator_ended || fail "the close box did not close the program"
+
+# At 200 % each height cuts the content where it does at 100 %: the client
+# area is in proportion, whatever the system's caption is at that scale.
+if [ -z "$manager" ]; then
+    at_dpi 192
+    start_calculator "$installed"
+    client_is() { read_form && [ "$(line client)" = "$1" ]; }
+    wait_for client_is 242x356 || fail "client area at 200 % at the stored height: $(line client)"
+    keyboard_to_window
+    for preset in 1:34 3:232 4:356; do
+        xdotool key "alt+${preset%:*}"
+        wait_for client_is "242x${preset#*:}" || fail "client area at 200 % after Alt+${preset%:*}: $(line client)"
+    done
+    probe close TForm1
+    wait_for calculator_ended || fail "the close box did not close the program at 200 %"
+    at_dpi 96
+fi
 finish "the main window starts, computes typed and clicked, locks, reports, copies and pastes, is read aloud,
 shows the About dialog, and keeps its place and height"
