@@ -1,5 +1,8 @@
 #include "engine/Calculator.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/NumberText.h"
 
 namespace rechnomat {
@@ -110,6 +113,16 @@ void TCalculator::ButtonCClick()
     registers_.LAction = TOperator::None;
     registers_.LButton = lbNum;
     SetKeypadEnabled(true);
+}
+
+void TCalculator::ChangeSeparator(char32_t separator)
+{
+    const char32_t previous = std::exchange(registers_.DecSep, separator);
+    if (ShowsError() || previous == separator)
+        return;
+    std::u32string text = displayText_;
+    std::ranges::replace(text, previous, separator);
+    SetDisplayText(std::move(text));
 }
 
 }  // namespace rechnomat

@@ -82,6 +82,12 @@ public:
     // the text holds no number.
     bool Paste(std::u32string_view text);
 
+    // The locale's separator changed while the calculator runs: typing and
+    // the conversions take the new one from now on, and a number on the
+    // display shows it in place of the old one, so that the number still
+    // converts ("12,5" becomes "12.5"). An error text stays as it is.
+    void ChangeSeparator(char32_t separator);
+
     const TRegisters& Registers() const { return registers_; }
     const std::u32string& DisplayText() const { return displayText_; }
     bool KeypadEnabled() const { return keypadEnabled_; }

@@ -19,4 +19,10 @@ std::string ReportText(std::string_view message)
     return text;
 }
 
+std::string ReportTextOf(const std::exception& failure)
+{
+    const auto* calculatorFailure = dynamic_cast<const ECalcError*>(&failure);
+    return ReportText(calculatorFailure != nullptr ? calculatorFailure->Message() : failure.what());
+}
+
 }  // namespace rechnomat

@@ -48,4 +48,9 @@ public:
 // of code 0x2E or below ("." itself, " ", "!", quotes, "#" to "-").
 std::string ReportText(std::string_view message);
 
+// The report's text for any failure: a calculator failure's whole message,
+// which may quote a text with a NUL in it where what() would end, else
+// what() (a settings write's "Unable to write to ...").
+std::string ReportTextOf(const std::exception& failure);
+
 }  // namespace rechnomat

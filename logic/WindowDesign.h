@@ -142,5 +142,8 @@ inline constexpr TRect DisplayLabelPlace{{1, 1}, {119, 14}};
 inline constexpr int DisplayLabelLeftMargin = 4;
 inline constexpr TRect MemoryIndicatorPlace{{1, 1}, {4, 4}};
 inline constexpr std::u16string_view DisplaySpokenTitle = u"Wyświetlacz:";
+// What a screen reader calls the memory indicator, held and empty.
+inline constexpr std::u16string_view MemoryHeldSpoken = u"Pamięć: zajęta";
+inline constexpr std::u16string_view MemoryEmptySpoken = u"Pamięć: pusta";
 
 }  // namespace rechnomat::logic

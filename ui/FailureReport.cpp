@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <string>
-
 #include "engine/Exceptions.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/ErrorReport.h"
@@ -12,11 +10,7 @@ namespace rechnomat::ui {
 
 void ReportUnhandledFailure(const std::exception& failure)
 {
-    // The calculator's failures may quote a text with a NUL in it, which
-    // what() would end at.
-    const auto* calculatorFailure = dynamic_cast<const ECalcError*>(&failure);
-    const std::string message = calculatorFailure ? calculatorFailure->Message() : failure.what();
-    platform::ShowErrorReport(platform::ApplicationTitle(), QString::fromStdString(ReportText(message)));
+    platform::ShowErrorReport(platform::ApplicationTitle(), QString::fromStdString(ReportTextOf(failure)));
 }
 
 }  // namespace rechnomat::ui

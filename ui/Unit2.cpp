@@ -6,10 +6,10 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <utility>
+#include <iterator>
 
+#include "logic/AboutDesign.h"
 #include "platform/window/FrameMargins.h"
-#include "ui/Version.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/PushButton.h"
 
@@ -17,70 +17,59 @@ namespace rechnomat::ui {
 
 namespace {
 
-// One of the dialog's labels, as a member of it.
-using TLabelOf = TLabel* TForm2::*;
-
-struct TAboutLabel {
-    TLabelOf control;
-    QRect place;
-    TLabel::Sizing sizing;
-    Qt::Alignment alignment;
-    const char16_t* text;
+// The dialog's labels by their numbers: Label1 is the first.
+TLabel* TForm2::*const LabelsByNumber[] = {
+    &TForm2::Label1,  &TForm2::Label2,  &TForm2::Label3,  &TForm2::Label4,  &TForm2::Label5,  &TForm2::Label6,
+    &TForm2::Label7,  &TForm2::Label8,  &TForm2::Label9,  &TForm2::Label10, &TForm2::Label11, &TForm2::Label12,
+    &TForm2::Label13, &TForm2::Label14, &TForm2::Label15, &TForm2::Label16, &TForm2::Label17, &TForm2::Label18,
 };
+static_assert(std::size(LabelsByNumber) == logic::AboutLabelCount);
 
-constexpr TLabel::Sizing Auto = TLabel::AutoSize;
-constexpr TLabel::Sizing Fixed = TLabel::FixedSize;
+TLabel* TForm2::*LabelOf(int number)
+{
+    return LabelsByNumber[number - 1];
+}
 
-// Top to bottom. The field captions end at x = 113 and their values begin
-// at x = 120; the place and date are centred under them.
-const TAboutLabel AboutLabels[] = {
-    {&TForm2::Label16, {150, 25, 64, 13}, Auto, Qt::AlignLeft, u"" RECHNOMAT_VERSION_LABEL},
-    {&TForm2::Label13, {0, 45, 216, 13}, Fixed, Qt::AlignHCenter, u"Politechnika Borowiecka"},
-    {&TForm2::Label11, {0, 60, 216, 13}, Fixed, Qt::AlignHCenter, u"Katedra Systemów Cyfrowych"},
-    {&TForm2::Label12, {0, 75, 216, 13}, Fixed, Qt::AlignHCenter, u"Pracownia Maszyn Liczących"},
-    {&TForm2::Label14, {52, 100, 61, 13}, Auto, Qt::AlignLeft, u"Prowadzący:"},
-    {&TForm2::Label15, {120, 100, 0, 13}, Auto, Qt::AlignLeft, u"dr inż. Jan Kowalski"},
-    {&TForm2::Label2, {75, 115, 38, 13}, Auto, Qt::AlignLeft, u"Autorzy:"},
-    {&TForm2::Label3, {120, 115, 0, 13}, Auto, Qt::AlignLeft, u"Anna Nowak"},
-    {&TForm2::Label5, {120, 130, 0, 13}, Auto, Qt::AlignLeft, u"Piotr Wiśniewski"},
-    {&TForm2::Label4, {120, 145, 0, 13}, Auto, Qt::AlignLeft, u"Ewa Zielińska"},
-    {&TForm2::Label17, {71, 160, 42, 13}, Auto, Qt::AlignLeft, u"Wydział:"},
-    {&TForm2::Label18, {120, 160, 0, 13}, Auto, Qt::AlignLeft, u"Elektroniki"},
-    {&TForm2::Label7, {90, 175, 23, 13}, Auto, Qt::AlignLeft, u"Rok:"},
-    {&TForm2::Label8, {120, 175, 0, 13}, Auto, Qt::AlignLeft, u"3"},
-    {&TForm2::Label9, {81, 190, 32, 13}, Auto, Qt::AlignLeft, u"Grupa:"},
-    {&TForm2::Label10, {120, 190, 0, 13}, Auto, Qt::AlignLeft, u"2"},
-    {&TForm2::Label6, {47, 210, 124, 13}, Auto, Qt::AlignHCenter, u"Borowiec, 1999-06-18"},
-};
-
+// The title's face is had as Arial of its size: the bitmap face has no
+// strike of 19 pixels.
 const TFontSpec TitleFont{TFontSpec::Arial, 19, true, Colors::WindowText};
+
+QString FromUtf16(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QRect ToQt(const logic::TRect& place)
+{
+    return {place.topLeft.x, place.topLeft.y, place.size.width, place.size.height};
+}
 
 }  // namespace
 
 TForm2::TForm2(QWidget* mainWindow) : QDialog(mainWindow)
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("O Autorach"));
-    setFixedSize(218, 264);
+    setWindowTitle(FromUtf16(logic::AboutCaption));
+    setFixedSize(logic::AboutClientSize.width, logic::AboutClientSize.height);
     setAutoFillBackground(true);
     QPalette face = palette();
     face.setColor(QPalette::Window, Colors::BtnFace);
     setPalette(face);
 
-    Label1 = new TLabel(this, TitleFont, Colors::BtnFace, TLabel::FixedSize, Qt::AlignHCenter);
-    Label1->setGeometry(0, 5, 216, 24);
-    Label1->SetCaption(QStringLiteral("Obliczak"));
-    for (const TAboutLabel& design : AboutLabels) {
-        auto* label = new TLabel(this, Fonts::Window, Colors::BtnFace, design.sizing, design.alignment);
-        label->setGeometry(design.place);
-        label->SetCaption(QString::fromUtf16(design.text));
-        this->*design.control = label;
+    for (const logic::TAboutLabel& design : logic::AboutLabels) {
+        const bool title = design.face == logic::TAboutFace::Title;
+        auto* label = new TLabel(this, title ? TitleFont : Fonts::Window, Colors::BtnFace,
+                                 design.sizing == logic::TAboutSizing::Auto ? TLabel::AutoSize : TLabel::FixedSize,
+                                 design.alignment == logic::TAboutAlignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
+        label->setGeometry(ToQt(design.place));
+        label->SetCaption(FromUtf16(design.text));
+        this->*LabelOf(design.number) = label;
     }
     SetSpokenTexts();
     Button1 = new TButton(this, Fonts::Window);
-    Button1->setGeometry(72, 230, 75, 25);
-    Button1->setText(QStringLiteral("OK"));
-    Button1->setAccessibleName(QStringLiteral("OK"));
+    Button1->setGeometry(ToQt(logic::AboutButtonPlace));
+    Button1->setText(FromUtf16(logic::AboutButtonCaption));
+    Button1->setAccessibleName(Button1->text());
     Button1->setFocusPolicy(Qt::StrongFocus);
     Button1->SetDefaultFrame(true);
     connect(Button1, &QAbstractButton::clicked, this, [this] { Button1Click(); });
@@ -91,12 +80,11 @@ TForm2::TForm2(QWidget* mainWindow) : QDialog(mainWindow)
 // the dialog when it opens.
 void TForm2::SetSpokenTexts()
 {
-    for (const auto& [caption, value] :
-         {std::pair{Label14, Label15}, {Label2, Label3}, {Label17, Label18}, {Label7, Label8}, {Label9, Label10}})
-        caption->SpeakAsTitleOf(*value);
-    QStringList texts{Label1->SpokenText()};
-    for (const TAboutLabel& design : AboutLabels) {
-        const TLabel* label = this->*design.control;
+    for (const logic::TAboutField& field : logic::AboutFields)
+        (this->*LabelOf(field.caption))->SpeakAsTitleOf(*(this->*LabelOf(field.value)));
+    QStringList texts;
+    for (const logic::TAboutLabel& design : logic::AboutLabels) {
+        const TLabel* label = this->*LabelOf(design.number);
         if (label->IsSpoken())
             texts.append(label->SpokenText());
     }

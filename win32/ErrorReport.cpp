@@ -5,6 +5,7 @@
 #include <string>
 
 #include "win32/ApplicationTitle.h"
+#include "win32/StayOnTopPause.h"
 
 namespace rechnomat::win32 {
 
@@ -14,6 +15,7 @@ void ShowErrorReport(std::wstring_view text)
 {
     ReleaseCapture();
     const HWND active = GetActiveWindow();
+    const TStayOnTopPause belowTheReport;
     MessageBoxW(nullptr, std::wstring(text).c_str(), ApplicationTitle, MB_OK | MB_ICONERROR | MB_TASKMODAL);
     if (active != nullptr && IsWindow(active))
         SetActiveWindow(active);

@@ -1,10 +1,13 @@
 #include "win32/Unit2.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
+#include "logic/AboutDesign.h"
 #include "win32/Dpi.h"
-#include "win32/Version.h"
+#include "win32/StayOnTopPause.h"
+#include "win32/WideText.h"
 #include "win32/WindowClass.h"
 
 namespace rechnomat::win32 {
@@ -14,48 +17,24 @@ namespace {
 constexpr wchar_t DialogClass[] = L"TForm2";
 constexpr DWORD DialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD DialogExtendedStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
-constexpr SIZE DesignClientSize{218, 264};
-
-constexpr TDesignPlace DesignButtonPlace{72, 230, 75, 25};
 
 // A label's control identifier: its number and this.
 constexpr int LabelIdentifiers = 1000;
 
-using TLabelOf = HWND TForm2::*;
-
-enum class TSizing { Fixed, Auto };  // an auto-sized label takes its text's width
-
-struct TAboutLabel {
-    TLabelOf control;
-    int number;
-    TDesignPlace place;
-    TSizing sizing;
-    DWORD alignment;
-    const wchar_t* text;
+// The dialog's labels by their numbers: Label1 is the first.
+HWND TForm2::*const LabelsByNumber[] = {
+    &TForm2::Label1,  &TForm2::Label2,  &TForm2::Label3,  &TForm2::Label4,  &TForm2::Label5,  &TForm2::Label6,
+    &TForm2::Label7,  &TForm2::Label8,  &TForm2::Label9,  &TForm2::Label10, &TForm2::Label11, &TForm2::Label12,
+    &TForm2::Label13, &TForm2::Label14, &TForm2::Label15, &TForm2::Label16, &TForm2::Label17, &TForm2::Label18,
 };
+static_assert(std::size(LabelsByNumber) == logic::AboutLabelCount);
 
-// Top to bottom. The field captions end at x = 113 and their values begin
-// at x = 120; the place and date are centred under them.
-const TAboutLabel AboutLabels[] = {
-    {&TForm2::Label1, 1, {0, 5, 216, 24}, TSizing::Fixed, SS_CENTER, L"Obliczak"},
-    {&TForm2::Label16, 16, {150, 25, 64, 13}, TSizing::Auto, SS_LEFT, RECHNOMAT_VERSION_LABEL},
-    {&TForm2::Label13, 13, {0, 45, 216, 13}, TSizing::Fixed, SS_CENTER, L"Politechnika Borowiecka"},
-    {&TForm2::Label11, 11, {0, 60, 216, 13}, TSizing::Fixed, SS_CENTER, L"Katedra Systemów Cyfrowych"},
-    {&TForm2::Label12, 12, {0, 75, 216, 13}, TSizing::Fixed, SS_CENTER, L"Pracownia Maszyn Liczących"},
-    {&TForm2::Label14, 14, {52, 100, 61, 13}, TSizing::Auto, SS_LEFT, L"Prowadzący:"},
-    {&TForm2::Label15, 15, {120, 100, 0, 13}, TSizing::Auto, SS_LEFT, L"dr inż. Jan Kowalski"},
-    {&TForm2::Label2, 2, {75, 115, 38, 13}, TSizing::Auto, SS_LEFT, L"Autorzy:"},
-    {&TForm2::Label3, 3, {120, 115, 0, 13}, TSizing::Auto, SS_LEFT, L"Anna Nowak"},
-    {&TForm2::Label5, 5, {120, 130, 0, 13}, TSizing::Auto, SS_LEFT, L"Piotr Wiśniewski"},
-    {&TForm2::Label4, 4, {120, 145, 0, 13}, TSizing::Auto, SS_LEFT, L"Ewa Zielińska"},
-    {&TForm2::Label17, 17, {71, 160, 42, 13}, TSizing::Auto, SS_LEFT, L"Wydział:"},
-    {&TForm2::Label18, 18, {120, 160, 0, 13}, TSizing::Auto, SS_LEFT, L"Elektroniki"},
-    {&TForm2::Label7, 7, {90, 175, 23, 13}, TSizing::Auto, SS_LEFT, L"Rok:"},
-    {&TForm2::Label8, 8, {120, 175, 0, 13}, TSizing::Auto, SS_LEFT, L"3"},
-    {&TForm2::Label9, 9, {81, 190, 32, 13}, TSizing::Auto, SS_LEFT, L"Grupa:"},
-    {&TForm2::Label10, 10, {120, 190, 0, 13}, TSizing::Auto, SS_LEFT, L"2"},
-    {&TForm2::Label6, 6, {47, 210, 124, 13}, TSizing::Auto, SS_CENTER, L"Borowiec, 1999-06-18"},
-};
+HWND TForm2::*LabelOf(int number)
+{
+    return LabelsByNumber[number - 1];
+}
+
+constexpr SIZE ClientSize{logic::AboutClientSize.width, logic::AboutClientSize.height};
 
 // The thread's other windows, disabled while a modal window is shown and
 // enabled again when it closes: those that were enabled before.
@@ -93,8 +72,9 @@ private:
 TForm2::TForm2(HINSTANCE instance, HWND owner) : instance_(instance), owner_(owner)
 {
     RegisterWindowClass(instance, DialogClass, WindowProcedure, GetSysColorBrush(COLOR_BTNFACE));
-    window_ = CreateWindowExW(DialogExtendedStyle, DialogClass, L"O Autorach", DialogStyle, CW_USEDEFAULT,
-                              CW_USEDEFAULT, DesignClientSize.cx, DesignClientSize.cy, owner, nullptr, instance, this);
+    window_ =
+        CreateWindowExW(DialogExtendedStyle, DialogClass, WideOf(logic::AboutCaption).c_str(), DialogStyle,
+                        CW_USEDEFAULT, CW_USEDEFAULT, ClientSize.cx, ClientSize.cy, owner, nullptr, instance, this);
     CreateControls();
     LayOut(DpiOf(window_));
 }
@@ -107,40 +87,44 @@ TForm2::~TForm2()
 
 void TForm2::CreateControls()
 {
-    for (const TAboutLabel& design : AboutLabels) {
-        this->*design.control = CreateWindowExW(
-            0, L"STATIC", design.text, WS_CHILD | WS_VISIBLE | SS_NOPREFIX | design.alignment, 0, 0, 0, 0, window_,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(LabelIdentifiers + design.number)), instance_, nullptr);
+    for (const logic::TAboutLabel& design : logic::AboutLabels) {
+        const DWORD alignment = design.alignment == logic::TAboutAlignment::Centre ? SS_CENTER : SS_LEFT;
+        this->*LabelOf(design.number) = CreateWindowExW(
+            0, L"STATIC", WideOf(design.text).c_str(), WS_CHILD | WS_VISIBLE | SS_NOPREFIX | alignment, 0, 0, 0, 0,
+            window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(LabelIdentifiers + design.number)), instance_,
+            nullptr);
     }
-    Button1 = CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 0, 0, 0,
-                              window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), instance_, nullptr);
+    Button1 = CreateWindowExW(0, L"BUTTON", WideOf(logic::AboutButtonCaption).c_str(),
+                              WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 0, 0, 0, window_,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), instance_, nullptr);
 }
 
 // Every place and face at the dpi; the window keeps its top-left corner.
 void TForm2::LayOut(UINT dpi)
 {
     dpi_ = dpi;
-    dialogFace_ = std::make_unique<TFont>(TFace::Window, dpi);
-    titleFace_ = std::make_unique<TFont>(TFace::Title, dpi);
-    for (const TAboutLabel& design : AboutLabels) {
-        const HWND label = this->*design.control;
-        const HFONT font = label == Label1 ? titleFace_->Handle() : dialogFace_->Handle();
+    dialogFace_ = std::make_unique<TFont>(logic::TAboutFace::Dialog, dpi);
+    titleFace_ = std::make_unique<TFont>(logic::TAboutFace::Title, dpi);
+    for (const logic::TAboutLabel& design : logic::AboutLabels) {
+        const HWND label = this->*LabelOf(design.number);
+        const HFONT font = design.face == logic::TAboutFace::Title ? titleFace_->Handle() : dialogFace_->Handle();
         SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        if (design.sizing == TSizing::Auto)
+        if (design.sizing == logic::TAboutSizing::Auto)
             PlaceAt(label, design.place, dpi, TextWidth(label, font));
         else
             PlaceAt(label, design.place, dpi);
     }
     SendMessageW(Button1, WM_SETFONT, reinterpret_cast<WPARAM>(dialogFace_->Handle()), FALSE);
-    PlaceAt(Button1, DesignButtonPlace, dpi);
-    const RECT outer = OuterRect({Scaled(DesignClientSize.cx, dpi), Scaled(DesignClientSize.cy, dpi)}, DialogStyle,
-                                 DialogExtendedStyle, dpi);
+    PlaceAt(Button1, logic::AboutButtonPlace, dpi);
+    const RECT outer =
+        OuterRect({Scaled(ClientSize.cx, dpi), Scaled(ClientSize.cy, dpi)}, DialogStyle, DialogExtendedStyle, dpi);
     SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(window_, nullptr, TRUE);
 }
 
-// Centred on the screen of the owner (the main window), by the outer size
+// Centred on the screen of its owner (the primary one for the application's
+// window, which has no size), by the outer size
 // at that screen's dpi; a dialog larger than the screen starts at its edge.
 void TForm2::PlaceCentred()
 {
@@ -166,7 +150,9 @@ int TForm2::ShowModal()
         PlaceCentred();
     }
     modalResult_ = 0;
+    const HWND activeBefore = GetForegroundWindow();
     {
+        const TStayOnTopPause belowTheDialog;
         const TOtherWindowsDisabled others(window_);
         ShowWindow(window_, SW_SHOW);
         SetForegroundWindow(window_);
@@ -183,8 +169,11 @@ int TForm2::ShowModal()
             }
         }
     }
-    // Hidden once the others take input again, so that the owner is the
-    // window activated next.
+    // The window active before the dialog is active again, and only then is
+    // the dialog hidden: a window manager left to choose may give the
+    // keyboard to no window (openbox passes over a tool window).
+    if (activeBefore != nullptr && activeBefore != window_)
+        SetForegroundWindow(activeBefore);
     ShowWindow(window_, SW_HIDE);
     return modalResult_;
 }

@@ -21,7 +21,7 @@ public:
     HWND Handle() const { return window_; }
 
     // Shows the dialog until it is closed, while the thread's other windows
-    // take no input; the modal result: 1 (OK) for "OK", Enter and Escape,
+    // take no input and those that stay on top do not; the modal result: 1 (OK) for "OK", Enter and Escape,
     // 2 (cancel) for the close box.
     int ShowModal();
 

@@ -54,6 +54,16 @@ std::wstring WindowText(HWND window)
     return text;
 }
 
+std::wstring WideOf(std::u16string_view text)
+{
+    return {text.begin(), text.end()};
+}
+
+std::u16string Utf16Of(std::wstring_view text)
+{
+    return {text.begin(), text.end()};
+}
+
 std::wstring WideOfUtf8(std::string_view text)
 {
     return WideOf(FromUtf8(text).value_or(std::u32string(1, Replacement)));

@@ -13,6 +13,11 @@ namespace rechnomat::win32 {
 std::wstring WideOf(std::u32string_view text);
 std::u32string CharactersOf(std::wstring_view text);
 
+// The UTF-16 of the window-free units (logic/) as the Windows API's, and
+// back: the same code units.
+std::wstring WideOf(std::u16string_view text);
+std::u16string Utf16Of(std::wstring_view text);
+
 // UTF-8, as the engine writes its messages, in UTF-16; a malformed text
 // becomes a lone U+FFFD.
 std::wstring WideOfUtf8(std::string_view text);

@@ -193,5 +193,36 @@ TEST(Separator, PointTypesAndShowsAPoint)
     EXPECT_EQ(replay.Field("LastVal"), "2.25");
 }
 
+// Keys with the separator ",", the locale's separator changed to ".", more
+// keys, and the display then: a number shown keeps converting, and the
+// separator key types the new separator.
+struct SeparatorChangeCase {
+    const char* name;
+    const char* before;
+    const char* after;
+    const char* display;
+};
+
+class SeparatorChanges : public testing::TestWithParam<SeparatorChangeCase> {};
+
+TEST_P(SeparatorChanges, KeepTheDisplayANumber)
+{
+    TKeyReplay replay;
+    replay.Keys(GetParam().before).ChangeSeparator(U'.').Keys(GetParam().after);
+    EXPECT_EQ(replay.Field("display"), GetParam().display);
+    EXPECT_EQ(replay.Field("reports"), "(none)");
+}
+
+const SeparatorChangeCase SeparatorChangeCases[] = {
+    {"NumberBeingTyped", "1 2 sep 5", "", "12.5"},
+    {"TypedNumberStillConverts", "1 2 sep 5", "+ 1 sep 5 =", "14"},
+    {"ResultStillConverts", "1 sep 5 x 3 =", "+ 1 =", "5.5"},
+    {"SeparatorKeyTypesTheNewOne", "7", "sep 2 5 x 4 =", "29"},
+    {"MemoryRecalledWithTheNewOne", "2 sep 5 >M C", "M>", "2.5"},
+    {"ErrorTextKept", "8 / 0 =", "", "ERROR - OVERFLOW"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Separator, SeparatorChanges, testing::ValuesIn(SeparatorChangeCases), test::CaseName());
+
 }  // namespace
 }  // namespace rechnomat

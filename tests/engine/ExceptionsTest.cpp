@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "engine/Exceptions.h"
 
 namespace rechnomat {
@@ -13,6 +16,15 @@ TEST(ReportText, AddsAPeriodAfterCharactersAboveThePeriod)
     EXPECT_EQ(ReportText("ends in \xC3\xB7"), "ends in \xC3\xB7.") << "a character beyond ASCII";
     for (const char* unchanged : {"", "Done.", "Trailing space ", "Hey!", "quoted'", "#", "a-", "comma,"})
         EXPECT_EQ(ReportText(unchanged), unchanged);
+}
+
+TEST(ReportTextOf, TellsACalculatorFailureWholeAndAnyOtherByWhat)
+{
+    using namespace std::string_literals;
+    EXPECT_EQ(ReportTextOf(EConvertError(U"1\0002"s)), "'1\0002' is not a valid floating point value."s);
+    EXPECT_EQ(ReportTextOf(EOverflow()), "Floating point overflow.");
+    EXPECT_EQ(ReportTextOf(std::runtime_error("Unable to write to C:\\Rechnomat.ini")),
+              "Unable to write to C:\\Rechnomat.ini.");
 }
 
 }  // namespace

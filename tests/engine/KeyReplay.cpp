@@ -43,6 +43,12 @@ TKeyReplay& TKeyReplay::Paste(std::string_view text)
     return *this;
 }
 
+TKeyReplay& TKeyReplay::ChangeSeparator(char32_t separator)
+{
+    calculator_.ChangeSeparator(separator);
+    return *this;
+}
+
 std::string TKeyReplay::Field(std::string_view name) const
 {
     const TRegisters& r = calculator_.Registers();

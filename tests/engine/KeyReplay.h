@@ -19,6 +19,8 @@ public:
     TKeyReplay& Keys(std::string_view keys);
     // Pastes a UTF-8 text; a text that holds no number rings the bell.
     TKeyReplay& Paste(std::string_view text);
+    // The locale's separator changes.
+    TKeyReplay& ChangeSeparator(char32_t separator);
 
     // "display", "keypad" (enabled/locked), "indicator" (shown/hidden),
     // "PrevVal", "LastVal", "Memo" (as display texts), "LAction" ((none)

@@ -96,7 +96,7 @@ kind_of() { # header
     xcb/*) kind=xcb ;;
     dbus/*) kind=dbus ;;
     fontconfig/*) kind=fontconfig ;;
-    windows.h | shellapi.h | shlobj.h | knownfolders.h | io.h) kind=win32 ;;
+    windows.h | windowsx.h | objbase.h | shellapi.h | shlobj.h | knownfolders.h | commctrl.h | oleacc.h | oleauto.h | io.h) kind=win32 ;;
     sys/*.h | arpa/*.h | net/*.h | netinet/*.h | aio.h | assert.h | ctype.h | dirent.h | dlfcn.h | errno.h | \
         fcntl.h | fnmatch.h | glob.h | grp.h | iconv.h | inttypes.h | langinfo.h | libgen.h | limits.h | locale.h | \
         math.h | netdb.h | poll.h | pthread.h | pwd.h | regex.h | sched.h | semaphore.h | signal.h | spawn.h | \

@@ -3,15 +3,23 @@
 // texts, places, styles and focus as the system keeps them, and presses
 // its buttons and closes or moves it as a user would. One fact a line, in
 // UTF-8; the exit status is 1 where the window is not found in time.
-//   probe read CLASS        the window and each of its child controls
+//   probe read CLASS        the window and each of its controls, their
+//                           places in its client area, whose top-left
+//                           corner on the screen is its "origin"
 //   probe enabled CLASS     whether the window, shown or not, takes input
 //   probe click CLASS ID    presses the button of that control identifier
 //   probe close CLASS       the close box's command
 //   probe move CLASS X Y    moves the window's top-left corner
+//   probe region CLASS      the window's region: its box and whether each
+//                           corner's pixel and the middle are in it
+//   probe accessible CLASS  each control's MSAA name, role and whether it
+//                           is left out (invisible)
+//   probe names CLASS SECONDS   the name changes MSAA tells of meanwhile
 //   probe version FILE      a program file's version resource
 //   probe icons FILE        the pictures of its icon MAINICON
 #include <fcntl.h>
 #include <io.h>
+#include <oleacc.h>
 #include <windows.h>
 
 #include <cstdio>
@@ -107,6 +115,9 @@ void Read(HWND window)
     Print(L"place " + std::to_wstring(outer.left) + L"," + std::to_wstring(outer.top) + L" " +
           std::to_wstring(outer.right - outer.left) + L"x" + std::to_wstring(outer.bottom - outer.top));
     Print(L"client " + std::to_wstring(client.right) + L"x" + std::to_wstring(client.bottom));
+    POINT origin{};
+    ClientToScreen(window, &origin);
+    Print(L"origin " + std::to_wstring(origin.x) + L"," + std::to_wstring(origin.y));
     Print(L"style " + Hex(GetWindowLongPtrW(window, GWL_STYLE)) + L" " + Hex(GetWindowLongPtrW(window, GWL_EXSTYLE)));
     GUITHREADINFO thread{};
     thread.cbSize = sizeof thread;
@@ -116,6 +127,110 @@ void Read(HWND window)
     for (const HWND child : Children(window))
         Print(L"control " + std::to_wstring(GetDlgCtrlID(child)) + L" " + ClassOf(child) + L" " +
               Hex(GetWindowLongPtrW(child, GWL_STYLE)) + L" " + PlaceIn(window, child) + L" " + TextOf(child));
+}
+
+// A control among all the window's, by its identifier.
+HWND ControlOf(HWND window, int identifier)
+{
+    for (const HWND child : Children(window)) {
+        if (GetDlgCtrlID(child) == identifier)
+            return child;
+    }
+    return nullptr;
+}
+
+void Region(HWND window)
+{
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    const int width = outer.right - outer.left;
+    const int height = outer.bottom - outer.top;
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    if (GetWindowRgn(window, region) == ERROR) {
+        Print(L"region none");
+        DeleteObject(region);
+        return;
+    }
+    RECT box{};
+    GetRgnBox(region, &box);
+    Print(L"region " + std::to_wstring(box.left) + L"," + std::to_wstring(box.top) + L" " +
+          std::to_wstring(box.right - box.left) + L"x" + std::to_wstring(box.bottom - box.top));
+    const auto in = [&](int x, int y) { return std::wstring(PtInRegion(region, x, y) ? L"in" : L"out"); };
+    Print(L"corners " + in(0, 0) + L" " + in(width - 1, 0) + L" " + in(0, height - 1) + L" " +
+          in(width - 1, height - 1) + L" middle " + in(width / 2, height / 2));
+    DeleteObject(region);
+}
+
+// A name or description of an accessible object, and the text freed.
+std::wstring AccessibleName(IAccessible& accessible, const VARIANT& child)
+{
+    BSTR text = nullptr;
+    const HRESULT result = accessible.get_accName(child, &text);
+    std::wstring value = SUCCEEDED(result) && text != nullptr ? std::wstring(text) : L"";
+    SysFreeString(text);
+    return value;
+}
+
+// One line a control: "accessible ID ROLE|NAME" with "|invisible" for one
+// left out.
+void Accessible(HWND window)
+{
+    for (const HWND child : Children(window)) {
+        IAccessible* accessible = nullptr;
+        if (FAILED(AccessibleObjectFromWindow(child, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                              reinterpret_cast<void**>(&accessible)))) {
+            Print(L"accessible " + std::to_wstring(GetDlgCtrlID(child)) + L" none");
+            continue;
+        }
+        VARIANT self{};
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        const std::wstring named = AccessibleName(*accessible, self);
+        VARIANT role{};
+        accessible->get_accRole(self, &role);
+        wchar_t roleText[64] = {};
+        GetRoleTextW(role.vt == VT_I4 ? static_cast<DWORD>(role.lVal) : 0, roleText, 64);
+        VARIANT state{};
+        accessible->get_accState(self, &state);
+        const bool invisible = state.vt == VT_I4 && (state.lVal & STATE_SYSTEM_INVISIBLE) != 0;
+        Print(L"accessible " + std::to_wstring(GetDlgCtrlID(child)) + L" " + roleText + L"|" + named +
+              (invisible ? L"|invisible" : L""));
+        accessible->Release();
+    }
+}
+
+// The name changes of the window's process, as MSAA's events tell them.
+HWND watched = nullptr;
+
+void CALLBACK NameChanged(HWINEVENTHOOK, DWORD, HWND control, LONG object, LONG child, DWORD, DWORD)
+{
+    if (control == nullptr || (control != watched && !IsChild(watched, control)))
+        return;
+    IAccessible* accessible = nullptr;
+    VARIANT which{};
+    if (FAILED(AccessibleObjectFromEvent(control, object, child, &accessible, &which)))
+        return;
+    Print(L"name " + std::to_wstring(GetDlgCtrlID(control)) + L" " + AccessibleName(*accessible, which));
+    accessible->Release();
+}
+
+void Names(HWND window, int seconds)
+{
+    watched = window;
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, NameChanged,
+                                               process, 0, WINEVENT_OUTOFCONTEXT);
+    std::fflush(stdout);
+    const DWORD end = GetTickCount() + static_cast<DWORD>(seconds) * 1000;
+    while (GetTickCount() < end) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+        std::fflush(stdout);
+    }
+    UnhookWinEvent(hook);
 }
 
 std::wstring Wide(const void* text)
@@ -172,7 +287,10 @@ int Icons(const std::wstring& file)
 
 int Usage()
 {
-    std::fputs("usage: probe read|enabled|click|close|move CLASS [ID | X Y] | probe version|icons FILE\n", stderr);
+    std::fputs(
+        "usage: probe read|enabled|click|close|move|region|accessible|names CLASS [ID | X Y | SECONDS]"
+        " | probe version|icons FILE\n",
+        stderr);
     return 2;
 }
 
@@ -181,6 +299,8 @@ int Usage()
 int main(int argc, char** argv)
 {
     _setmode(_fileno(stdout), _O_BINARY);
+    // The accessible objects of another process come through COM.
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     if (argc < 3)
         return Usage();
     const std::string_view command = argv[1];
@@ -197,8 +317,14 @@ int main(int argc, char** argv)
         Read(window);
     else if (command == "enabled" && argc == 3)
         Print(IsWindowEnabled(window) ? L"yes" : L"no");
-    else if (command == "click" && argc == 4)
-        SendMessageW(GetDlgItem(window, std::atoi(argv[3])), BM_CLICK, 0, 0);
+    else if (command == "click" && argc == 4)  // posted: a click may open a modal window
+        PostMessageW(ControlOf(window, std::atoi(argv[3])), BM_CLICK, 0, 0);
+    else if (command == "region" && argc == 3)
+        Region(window);
+    else if (command == "accessible" && argc == 3)
+        Accessible(window);
+    else if (command == "names" && argc == 4)
+        Names(window, std::atoi(argv[3]));
     else if (command == "close" && argc == 3)
         PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
     else if (command == "move" && argc == 5)

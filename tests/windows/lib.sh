@@ -52,6 +52,56 @@ ended() {
     ! kill -0 $programs 2>/dev/null
 }
 
+# The calculator of the folder, started in the background for as long as
+# a test may take; $calculator is its process.
+start_calculator() { # folder
+    timeout 300 sh "$session" run "$state" "$1/rechnomat.exe" >"$folder/calculator.log" 2>&1 &
+    calculator=$!
+    programs="$programs $calculator"
+}
+
+# Reads the main window into $folder/read; a program that has ended ends
+# the script.
+read_form() {
+    probe read TForm1 >"$folder/read" && return
+    fail "no main window shown"
+    ! ended || finish "the program ended early: $(cat "$folder/calculator.log")"
+}
+
+# A control's text in the last reading.
+control_text() { # identifier
+    sed -n "s/^control $1 [^ ]* [^ ]* [^ ]* [^ ]* //p" "$folder/read"
+}
+
+# The display's text, read now.
+display() {
+    read_form
+    control_text 300
+}
+
+display_is() { # text
+    [ "$(display)" = "$1" ]
+}
+
+# Clicks a control of the main window with the mouse, at its middle, and
+# leaves the pointer on the display: without a window manager the keys go
+# to the window under the pointer.
+click_control() { # identifier [mouse button]
+    read_form
+    # shellcheck disable=SC2046 # the origin's and the place's numbers
+    set -- "${2:-1}" $(line origin | tr ',' ' ') \
+        $(sed -n "s/^control $1 [^ ]* [^ ]* \([0-9-]*\),\([0-9-]*\) \([0-9]*\)x\([0-9]*\) .*/\1 \2 \3 \4/p" "$folder/read")
+    xdotool mousemove $(($2 + $4 + $6 / 2)) $(($3 + $5 + $7 / 2)) click "$1"
+    [ "$1" -eq 3 ] || point_at_display
+}
+
+point_at_display() {
+    read_form
+    # shellcheck disable=SC2046 # the origin's numbers
+    set -- $(line origin | tr ',' ' ')
+    xdotool mousemove $(($1 + 60)) $(($2 + 8))
+}
+
 # The programs of the session started from now on see a screen of DPI dots
 # per inch, as a system set to that scale shows them: Wine 8 takes the
 # user's LogPixels for every monitor, Wine 10 keeps each monitor's own in
