@@ -3,8 +3,8 @@
 #include <windows.h>
 
 #include <string>
-#include <system_error>
 
+#include "win32/FilePaths.h"
 #include "win32/NewFile.h"
 #include "win32/WideText.h"
 
@@ -15,7 +15,7 @@ namespace {
 // The profile reader's buffer: a longer value is cut there.
 constexpr DWORD ValueBufferSize = 1024;
 
-std::wstring ProfileString(std::string_view section, std::string_view key, const std::filesystem::path& file)
+std::wstring ProfileString(std::string_view section, std::string_view key, const std::wstring& file)
 {
     std::wstring value(ValueBufferSize, L'\0');
     const DWORD length = GetPrivateProfileStringW(WideOfUtf8(section).c_str(), WideOfUtf8(key).c_str(), L"",
@@ -36,16 +36,15 @@ std::string AsciiOf(std::wstring_view text)
 
 // A file of its own in the folder of the file it will replace, so that
 // the replacement is a rename within one volume.
-std::filesystem::path NewFileBeside(const std::filesystem::path& file)
+std::wstring NewFileBeside(const std::wstring& file)
 {
-    const std::optional<std::filesystem::path> copy = CreateNewFile(file.parent_path());
+    const std::optional<std::wstring> copy = CreateNewFile(FolderOf(file));
     if (!copy)
         throw ESettingsWriteError(file);
     return *copy;
 }
 
-bool WriteEntries(std::string_view section, std::initializer_list<TIniFile::TEntry> entries,
-                  const std::filesystem::path& file)
+bool WriteEntries(std::string_view section, std::initializer_list<TIniFile::TEntry> entries, const std::wstring& file)
 {
     for (const TIniFile::TEntry& entry : entries) {
         if (!WritePrivateProfileStringW(WideOfUtf8(section).c_str(), WideOfUtf8(entry.key).c_str(),
@@ -59,8 +58,8 @@ bool WriteEntries(std::string_view section, std::initializer_list<TIniFile::TEnt
 
 }  // namespace
 
-ESettingsWriteError::ESettingsWriteError(const std::filesystem::path& file)
-    : std::runtime_error("Unable to write to " + std::string(reinterpret_cast<const char*>(file.u8string().c_str())))
+ESettingsWriteError::ESettingsWriteError(const std::wstring& file)
+    : std::runtime_error("Unable to write to " + Utf8Of(file))
 {
 }
 
@@ -78,13 +77,12 @@ std::vector<std::optional<std::string>> TIniFile::ReadStrings(std::string_view s
 // The values go into a copy of the file, which then replaces it whole.
 void TIniFile::WriteIntegers(std::string_view section, std::initializer_list<TEntry> entries) const
 {
-    std::error_code ignored;
     if (location_.write != location_.read)
-        std::filesystem::create_directories(location_.write.parent_path(), ignored);
-    const std::filesystem::path copy = NewFileBeside(location_.write);
+        MakeFolders(FolderOf(location_.write));
+    const std::wstring copy = NewFileBeside(location_.write);
     // A copy of a read-only file would be read-only too.
     const bool written =
-        (!std::filesystem::exists(location_.read, ignored) || CopyFileW(location_.read.c_str(), copy.c_str(), FALSE)) &&
+        (!FileExists(location_.read) || CopyFileW(location_.read.c_str(), copy.c_str(), FALSE)) &&
         SetFileAttributesW(copy.c_str(), FILE_ATTRIBUTE_NORMAL) && WriteEntries(section, entries, copy) &&
         MoveFileExW(copy.c_str(), location_.write.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     if (!written) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -17,7 +16,7 @@ namespace rechnomat::win32 {
 // names the file: "Unable to write to C:\...\Rechnomat.ini".
 class ESettingsWriteError : public std::runtime_error {
 public:
-    explicit ESettingsWriteError(const std::filesystem::path& file);
+    explicit ESettingsWriteError(const std::wstring& file);
 };
 
 // Settings in a settings file, through the system's profile functions:

@@ -4,16 +4,18 @@
 
 #include <string>
 
+#include "win32/FilePaths.h"
+
 namespace rechnomat::win32 {
 
 // Named after the process and a count, so that no two copies of the
 // program choose the same name; a name some file has already is skipped.
-std::optional<std::filesystem::path> CreateNewFile(const std::filesystem::path& folder)
+std::optional<std::wstring> CreateNewFile(const std::wstring& folder)
 {
     static unsigned count = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::filesystem::path file = folder / (L"Rechnomat." + std::to_wstring(GetCurrentProcessId()) + L"." +
-                                                     std::to_wstring(++count) + L".tmp");
+        const std::wstring file = PathIn(
+            folder, L"Rechnomat." + std::to_wstring(GetCurrentProcessId()) + L"." + std::to_wstring(++count) + L".tmp");
         const HANDLE handle =
             CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle != INVALID_HANDLE_VALUE) {

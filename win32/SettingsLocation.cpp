@@ -7,57 +7,58 @@
 
 #include <string>
 
+#include "win32/FilePaths.h"
 #include "win32/NewFile.h"
 
 namespace rechnomat::win32 {
 
 namespace {
 
-std::filesystem::path UserFolder()
+std::wstring UserFolder()
 {
     wchar_t* roaming = nullptr;
-    std::filesystem::path folder;
+    std::wstring folder;
     if (SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &roaming) == S_OK)
-        folder = std::filesystem::path(roaming) / L"Rechnomat";
+        folder = PathIn(roaming, L"Rechnomat");
     CoTaskMemFree(roaming);
     return folder;
 }
 
 }  // namespace
 
-TSettingsLocation SettingsLocation(const std::filesystem::path& programFolder)
+TSettingsLocation SettingsLocation(const std::wstring& programFolder)
 {
+    const std::wstring beside = PathIn(programFolder, SettingsFileName);
     if (CanWriteIn(programFolder))
-        return {programFolder / SettingsFileName, programFolder / SettingsFileName};
-    const std::filesystem::path user = UserFolder();
+        return {beside, beside};
+    const std::wstring user = UserFolder();
     if (user.empty())
-        return {programFolder / SettingsFileName, programFolder / SettingsFileName};
+        return {beside, beside};
     return UserStoreLocation(programFolder, user);
 }
 
-TSettingsLocation UserStoreLocation(const std::filesystem::path& programFolder, const std::filesystem::path& userFolder)
+TSettingsLocation UserStoreLocation(const std::wstring& programFolder, const std::wstring& userFolder)
 {
-    const std::filesystem::path user = userFolder / SettingsFileName;
-    std::error_code error;
-    return {std::filesystem::exists(user, error) ? user : programFolder / SettingsFileName, user};
+    const std::wstring user = PathIn(userFolder, SettingsFileName);
+    return {FileExists(user) ? user : PathIn(programFolder, SettingsFileName), user};
 }
 
-bool CanWriteIn(const std::filesystem::path& folder)
+bool CanWriteIn(const std::wstring& folder)
 {
-    const std::optional<std::filesystem::path> probe = CreateNewFile(folder);
+    const std::optional<std::wstring> probe = CreateNewFile(folder);
     if (probe)
         DeleteFileW(probe->c_str());
     return probe.has_value();
 }
 
-std::filesystem::path ProgramFolder()
+std::wstring ProgramFolder()
 {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
         const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
         if (length < path.size()) {
             path.resize(length);
-            return std::filesystem::path(path).parent_path();
+            return FolderOf(path);
         }
         path.resize(2 * path.size());
     }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <filesystem>
+#include <string>
 
 namespace rechnomat::win32 {
 
 // Where the settings file is read and where it is written: the same file
 // for a program whose folder can be written.
 struct TSettingsLocation {
-    std::filesystem::path read;
-    std::filesystem::path write;
+    std::wstring read;
+    std::wstring write;
 };
 
 inline constexpr wchar_t SettingsFileName[] = L"Rechnomat.ini";
@@ -21,18 +21,17 @@ inline constexpr wchar_t SettingsFileName[] = L"Rechnomat.ini";
 // defaults). Without a manifest the system would let a 32-bit program
 // write to Program Files and redirect the file into a store of its own;
 // the program's manifest turns that off.
-TSettingsLocation SettingsLocation(const std::filesystem::path& programFolder);
+TSettingsLocation SettingsLocation(const std::wstring& programFolder);
 
 // The same for a given user's folder, whatever the program folder's
 // permissions; for SettingsLocation and its tests.
-TSettingsLocation UserStoreLocation(const std::filesystem::path& programFolder,
-                                    const std::filesystem::path& userFolder);
+TSettingsLocation UserStoreLocation(const std::wstring& programFolder, const std::wstring& userFolder);
 
 // Whether a file can be made in the folder: tried, since only the system's
 // access check tells.
-bool CanWriteIn(const std::filesystem::path& folder);
+bool CanWriteIn(const std::wstring& folder);
 
 // The folder of the running program's file.
-std::filesystem::path ProgramFolder();
+std::wstring ProgramFolder();
 
 }  // namespace rechnomat::win32

@@ -117,8 +117,9 @@ TEST(SettingsLocation, GoesToTheUsersStoreFromAFolderItCannotWrite)
     TTempFolder folder;
     EXPECT_TRUE(CanWriteIn(folder.Path()));
     EXPECT_EQ(SettingsLocation(folder.Path()).write, folder / "Rechnomat.ini");
-    const char* readOnly = std::getenv("RECHNOMAT_READ_ONLY_FOLDER");
-    ASSERT_NE(readOnly, nullptr);
+    const char* variable = std::getenv("RECHNOMAT_READ_ONLY_FOLDER");
+    ASSERT_NE(variable, nullptr);
+    const std::wstring readOnly = std::filesystem::path(variable);
     EXPECT_FALSE(CanWriteIn(readOnly));
     const std::filesystem::path store = SettingsLocation(readOnly).write;
     EXPECT_EQ(store.filename(), "Rechnomat.ini");

@@ -19,6 +19,7 @@
 #include "logic/StoredPlace.h"
 #include "win32/Application.h"
 #include "win32/ErrorReport.h"
+#include "win32/FilePaths.h"
 #include "win32/IniFile.h"
 #include "win32/SettingsLocation.h"
 #include "win32/Unit2.h"
@@ -33,12 +34,6 @@ void Print(const std::string& line)
 {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
-}
-
-std::string Utf8Of(const std::filesystem::path& path)
-{
-    const std::u8string utf8 = path.u8string();
-    return {utf8.begin(), utf8.end()};
 }
 
 // Each showing's result and the place the dialog was closed at.
