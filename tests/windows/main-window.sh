@@ -33,8 +33,19 @@ keyboard_to_window() {
 start_calculator "$installed"
 read_form
 [ "$(line title)" = K7RT38B4N ] || fail "caption: $(line title)"
-[ "$(line place)" = "100,0 127x118" ] || fail "not at the default place and height: $(line place)"
-[ "$(line client)" = 121x96 ] || fail "client area: $(line client)"
+# A height is the design's outer height at 96 dpi; the window keeps the
+# client area of that height in proportion, whatever caption and frame the
+# system draws around it (Wine 10's caption is 2 pixels taller than Wine
+# 8's at 100 %), so that a height cuts the content at one place.
+content_of() { # height
+    echo "121x$(($1 - 22))"
+}
+outer_region() { # the region's box for the window's outer size
+    set -- $(line place | tr ',x' '  ')
+    echo "0,0 $(($3 - 1))x$(($4 - 1))"
+}
+case $(line place) in "100,0 127x"*) ;; *) fail "not at the default place: $(line place)" ;; esac
+[ "$(line client)" = "$(content_of 118)" ] || fail "client area: $(line client)"
 set -- $(line style)
 [ $(($2 & 0x88)) -eq $((0x88)) ] || fail "not a tool window that stays on top: $2"
 [ $(($1 & 0x00C80000)) -eq $((0x00C80000)) ] || fail "no caption with a close box: $1"
@@ -43,7 +54,7 @@ set -- $(line style)
 separator=$(control_text 110)
 case $separator in ? | ??) ;; *) fail "separator key: $separator" ;; esac
 probe region TForm1 >"$folder/region"
-[ "$(line region "$folder/region")" = "0,0 126x117" ] || fail "region: $(cat "$folder/region")"
+[ "$(line region "$folder/region")" = "$(outer_region)" ] || fail "region: $(cat "$folder/region")"
 [ "$(line corners "$folder/region")" = "out out out out middle in" ] || fail "corners: $(cat "$folder/region")"
 if [ "$manager" = openbox ]; then
     xprop -name K7RT38B4N _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "openbox does not keep it above"
@@ -63,14 +74,14 @@ xdotool key ctrl+c
 
 # The heights, each with its region, and no digit typed.
 placed() { # height
-    read_form && [ "$(line place)" = "100,0 127x$1" ]
+    read_form && [ "$(line client)" = "$(content_of "$1")" ]
 }
 for preset in 1:39 2:118 3:138 4:200; do
     key=${preset%:*} height=${preset#*:}
     xdotool key "alt+$key"
-    wait_for placed "$height" || fail "Alt+$key: $(line place)"
+    wait_for placed "$height" || fail "Alt+$key: $(line place), client $(line client)"
     probe region TForm1 >"$folder/region"
-    [ "$(line region "$folder/region")" = "0,0 126x$((height - 1))" ] ||
+    [ "$(line region "$folder/region")" = "$(outer_region)" ] ||
         fail "region at $height: $(cat "$folder/region")"
     [ "$(line corners "$folder/region")" = "out out out out middle in" ] || fail "corners at $height"
 done
@@ -170,7 +181,8 @@ wait_for calculator_ended || fail "Escape did not close the program"
     fail "the settings file written on closing: $(od -c "$installed/Rechnomat.ini")"
 start_calculator "$installed"
 read_form
-[ "$(line place)" = "250,40 127x200" ] || fail "not started where it was closed: $(line place)"
+case "$(line place) $(line client)" in "250,40 127x"*" $(content_of 200)") ;;
+*) fail "not started where it was closed: $(line place), client $(line client)" ;; esac
 probe close TForm1
 wait_for calculator_ended || fail "the close box did not close the program"
 
