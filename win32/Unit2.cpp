@@ -6,6 +6,7 @@
 
 #include "logic/AboutDesign.h"
 #include "win32/Dpi.h"
+#include "win32/NarrowText.h"
 #include "win32/StayOnTopPause.h"
 #include "win32/WideText.h"
 #include "win32/WindowClass.h"
@@ -88,7 +89,11 @@ TForm2::~TForm2()
 void TForm2::CreateControls()
 {
     for (const logic::TAboutLabel& design : logic::AboutLabels) {
-        const DWORD alignment = design.alignment == logic::TAboutAlignment::Centre ? SS_CENTER : SS_LEFT;
+        // A label as wide as its text draws itself, narrowed where the
+        // system's face at this dpi would take it past the dialog's edge.
+        const DWORD alignment = design.sizing == logic::TAboutSizing::Auto           ? SS_OWNERDRAW
+                                : design.alignment == logic::TAboutAlignment::Centre ? SS_CENTER
+                                                                                     : SS_LEFT;
         this->*LabelOf(design.number) = CreateWindowExW(
             0, L"STATIC", WideOf(design.text).c_str(), WS_CHILD | WS_VISIBLE | SS_NOPREFIX | alignment, 0, 0, 0, 0,
             window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(LabelIdentifiers + design.number)), instance_,
@@ -110,7 +115,8 @@ void TForm2::LayOut(UINT dpi)
         const HFONT font = design.face == logic::TAboutFace::Title ? titleFace_->Handle() : dialogFace_->Handle();
         SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         if (design.sizing == logic::TAboutSizing::Auto)
-            PlaceAt(label, design.place, dpi, TextWidth(label, font));
+            PlaceAt(label, design.place, dpi,
+                    std::min(TextWidth(label, font), Scaled(ClientSize.cx - design.place.topLeft.x, dpi)));
         else
             PlaceAt(label, design.place, dpi);
     }
@@ -200,6 +206,15 @@ LRESULT CALLBACK TForm2::WindowProcedure(HWND window, UINT message, WPARAM wPara
     return form->Handle(message, wParam, lParam);
 }
 
+void TForm2::DrawLabel(const DRAWITEMSTRUCT& item) const
+{
+    FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
+    SetBkMode(item.hDC, TRANSPARENT);
+    SetTextColor(item.hDC, GetSysColor(COLOR_WINDOWTEXT));
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0));
+    DrawNarrowed(item.hDC, item.rcItem, WindowText(item.hwndItem), font, DT_LEFT);
+}
+
 LRESULT TForm2::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -213,6 +228,7 @@ LRESULT TForm2::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         if (LOWORD(wParam) != WA_INACTIVE)
             SetFocus(Button1);
         return 0;
+    case WM_DRAWITEM: DrawLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
     case WM_CTLCOLORSTATIC:
         SetTextColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOWTEXT));
         SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_BTNFACE));

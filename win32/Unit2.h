@@ -53,6 +53,7 @@ private:
     void CreateControls();
     void EndModal(int result);
     void LayOut(UINT dpi);
+    void DrawLabel(const DRAWITEMSTRUCT& item) const;
     void PlaceCentred();
 
     HINSTANCE instance_;

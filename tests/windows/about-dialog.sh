@@ -44,6 +44,17 @@ read_dialog() {
     probe read TForm2 >"$folder/read" || fail "no About dialog shown"
 }
 
+# Whether every control of the reading lies within the client area, none
+# cut at its right edge.
+within_client() {
+    width=$(line client | cut -dx -f1)
+    sed -n 's/^control [0-9]* [^ ]* [^ ]* \([0-9]*\),[0-9]* \([0-9]*\)x[0-9]* \(.*\)/\1 \2 \3/p' "$folder/read" |
+        while read -r left size text; do
+            [ $((left + size)) -le "$width" ] || echo "$text: $left+$size"
+        done >"$folder/outside"
+    [ ! -s "$folder/outside" ] || fail "past the dialog's edge of $width at $1: $(cat "$folder/outside")"
+}
+
 check_design() {
     [ "$(line title)" = "O Autorach" ] || fail "caption: $(line title)"
     [ "$(line client)" = "218x264" ] || fail "client area: $(line client)"
@@ -70,6 +81,7 @@ windows "$host" about 4 >"$host_output" 2>&1 &
 programs=$!
 read_dialog
 check_design
+within_client 100
 picture "$pictures/about-100.png"
 set -- $(line place | tr ',x' '  ')
 [ "$1,$2" = "$(((1024 - $3) / 2)),$(((768 - $4) / 2))" ] || fail "not centred on the 1024x768 screen: $(line place)"
@@ -107,6 +119,7 @@ at_dpi 96
 [ "$(line client)" = "327x396" ] || fail "client area at 150 %: $(line client)"
 grep -q '^control 1 Button .* 108,345 113x38 OK$' "$folder/read" || fail "OK at 150 %: $(grep '^control 1 ' "$folder/read")"
 grep -q '^control 1001 Static .* 0,8 324x36 Obliczak$' "$folder/read" || fail "the title at 150 %"
+within_client 150
 picture "$pictures/about-150.png"
 probe click TForm2 1
 wait_for ended || fail "the stand-in did not end"
