@@ -40,8 +40,11 @@ constexpr logic::TWindowSizes WindowSizes{logic::OuterWidth, logic::LowestHeight
 // The client area's width at 96 dpi, which the display and the keypad fill.
 constexpr int ClientWidth = logic::OuterWidth - 2 * logic::FrameWidth;
 
+// A control of the window, as its member.
+using TControlMember = HWND TForm1::*;
+
 // The keypad's speed buttons, in the order of logic::SpeedKeys.
-HWND TForm1::*const SpeedKeyControls[] = {
+const TControlMember SpeedKeyControls[] = {
     &TForm1::SpeedButton1,  &TForm1::SpeedButton2,  &TForm1::SpeedButton3,  &TForm1::SpeedButton4,
     &TForm1::SpeedButton5,  &TForm1::SpeedButton6,  &TForm1::SpeedButton7,  &TForm1::SpeedButton8,
     &TForm1::SpeedButton9,  &TForm1::SpeedButton10, &TForm1::SpeedButton11, &TForm1::SpeedButton12,
@@ -54,9 +57,9 @@ static_assert(std::size(SpeedKeyControls) == std::size(logic::SpeedKeys));
 // The diagnostic rows of logic/DiagnosticRows.h, top to bottom: the
 // caption label and the value label of each, and their numbers.
 struct TDiagnosticLabels {
-    HWND TForm1::*caption;
+    TControlMember caption;
     int captionNumber;
-    HWND TForm1::*value;
+    TControlMember value;
     int valueNumber;
 };
 

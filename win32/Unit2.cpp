@@ -23,14 +23,15 @@ constexpr DWORD DialogExtendedStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
 constexpr int LabelIdentifiers = 1000;
 
 // The dialog's labels by their numbers: Label1 is the first.
-HWND TForm2::*const LabelsByNumber[] = {
+using TLabelMember = HWND TForm2::*;
+const TLabelMember LabelsByNumber[] = {
     &TForm2::Label1,  &TForm2::Label2,  &TForm2::Label3,  &TForm2::Label4,  &TForm2::Label5,  &TForm2::Label6,
     &TForm2::Label7,  &TForm2::Label8,  &TForm2::Label9,  &TForm2::Label10, &TForm2::Label11, &TForm2::Label12,
     &TForm2::Label13, &TForm2::Label14, &TForm2::Label15, &TForm2::Label16, &TForm2::Label17, &TForm2::Label18,
 };
 static_assert(std::size(LabelsByNumber) == logic::AboutLabelCount);
 
-HWND TForm2::*LabelOf(int number)
+TLabelMember LabelOf(int number)
 {
     return LabelsByNumber[number - 1];
 }
