@@ -12,6 +12,7 @@
 #include "platform/ProcessLimits.h"
 #include "platform/SessionBus.h"
 #include "platform/SessionManager.h"
+#include "platform/StandardStreams.h"
 #include "platform/StartFailure.h"
 #include "platform/WriteSignals.h"
 #include "platform/settings/ProgramFolder.h"
@@ -74,6 +75,8 @@ int Run(char** argv, platform::TStartFailureReport& startFailure)
 
 int main(int argc, char** argv)
 {
+    // Standard streams that came closed are /dev/null, before a file is opened.
+    platform::OpenClosedStandardStreams();
     // Answered before the toolkit starts, which opens no window for them.
     if (const std::optional<int> answered = app::AnswerCommandLine(argc, argv))
         return *answered;

@@ -2,7 +2,8 @@
 # The real program on a desktop whose services misbehave (run it through
 # xvfb.sh): a session manager, a session bus, an accessibility bus or its
 # registry that accept a connection and never answer, a session manager
-# that has gone, and standard error a pipe whose reader has gone. Each
+# that has gone, standard error a pipe whose reader has gone, and standard
+# error closed while the start has lines to write there. Each
 # time the window appears, typed keys act and "off" closes it, storing the
 # height.
 set -u
@@ -76,6 +77,11 @@ end_services
 start_session_bus || { fail "no session bus"; exit 1; }
 serve silent-owner "$DBUS_SESSION_BUS_ADDRESS" org.a11y.Bus
 works "a silent accessibility bus"
+# The same with a silent session manager and standard error closed: the
+# lines that tell of both must not go into the next file the program opens.
+serve silent-socket "$folder/manager"
+# shellcheck disable=SC2016 # expanded by the inner shell
+works "standard error closed, its lines due" sh -c 'exec "$@" 2>&-' closed env SESSION_MANAGER="$(manager "$folder/manager")"
 end_services
 accessibility_bus="unix:path=$XDG_RUNTIME_DIR/accessibility"
 dbus-daemon --session --fork --address="$accessibility_bus" --print-pid=1 >"$folder/bus.pid" ||
